@@ -1,0 +1,30 @@
+// quorix — the checking library for checkers, validators and test generators.
+// Header-only: include this file and build with `g++ -std=c++17 -I quorix prog.cpp`.
+//
+// The API by concern:
+//   streams       (streams.h)      InStream with its roles roleInput, roleOutput, roleAnswer:
+//                                  init, reset, close; curChar, nextChar, readChar, skipChar,
+//                                  unreadChar, skipBlanks; eof, seekEof, eoln, seekEoln,
+//                                  readEof, readEoln, readChar(c), readSpace; readToken,
+//                                  stringToLongLong, readInt, readLong, stringToDouble,
+//                                  readDouble, readLine, nextLine, readToken(ptrn, name),
+//                                  readLine(ptrn, name); numberToText.
+//                                  The globals inputStream, outputStream, answerStream.
+//   verdicts      (verdicts.h)     ResultCode with _ok, _wa, _pe, _fail, _dirt, _pc(n);
+//                                  InStream::quit, quit, quitf, ensuref, ensure, libraryFail,
+//                                  resultExitCode; setTextColour, printColoured, writeEscaped.
+//   registration  (registration.h) registerChecker, registerCheckerFiles, registerValidation,
+//                                  registerGen; setName, startTest; the srand/rand guards.
+//   random        (random.h)       random_t with nextBits and next(n); the global rnd; shuffle.
+//   patterns      (patterns.h)     pattern: matches(s), next(rnd).
+//   real numbers  (real_compare.h) realsMatch, realError.
+#pragma once
+
+#include "result_code.h"
+#include "streams.h"
+#include "random.h"
+#include "state.h"
+#include "verdicts.h"
+#include "registration.h"
+#include "patterns.h"
+#include "real_compare.h"

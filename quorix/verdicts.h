@@ -1,0 +1,183 @@
+// Verdict reporting: the one operation that ends every run. It judges whose
+// fault a failure is by the failing stream's role, checks the contestant's
+// output for extra data before accepting, shows the verdict on the console or
+// writes it to the report file (plain or XML), closes the three streams' files
+// and exits with the verdict's exit code.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#if defined(_WIN32)
+#include <io.h>
+#define QUORIX_ISATTY _isatty
+#define QUORIX_FILENO _fileno
+#else
+#include <unistd.h>
+#define QUORIX_ISATTY isatty
+#define QUORIX_FILENO fileno
+#endif
+
+#include "result_code.h"
+#include "state.h"
+
+namespace quorix_detail {
+
+// Formatted messages are built in a buffer of this many bytes, the NUL
+// included; a longer message is cut to fit.
+constexpr std::size_t messageBufferSize = 2097152;
+
+inline std::string formatMessage(const char* format, std::va_list args) {
+    std::unique_ptr<char[]> buffer(new char[messageBufferSize]);
+    int n = std::vsnprintf(buffer.get(), messageBufferSize, format, args);
+    if (n < 0) return std::string();
+    std::size_t length = static_cast<std::size_t>(n) < messageBufferSize ? static_cast<std::size_t>(n)
+                                                                          : messageBufferSize - 1;
+    return std::string(buffer.get(), length);
+}
+
+inline void writeBytes(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+[[noreturn]] inline void report(InStream& stream, ResultCode code, const std::string& message);
+
+}  // namespace quorix_detail
+
+// Console text attributes (blue 1, green 2, red 4, intensity 8; 7 is normal)
+// shown as ANSI colours where standard output is a terminal, else nothing.
+inline void setTextColour(unsigned short attribute) {
+    if (!QUORIX_ISATTY(QUORIX_FILENO(stdout))) return;
+    std::fflush(stdout);
+    if ((attribute & 15) == 7) {
+        std::fputs("\x1b[0m", stdout);
+        return;
+    }
+    int colour = ((attribute & 4) ? 1 : 0) | ((attribute & 2) ? 2 : 0) | ((attribute & 1) ? 4 : 0);
+    std::printf("\x1b[%dm", ((attribute & 8) ? 90 : 30) + colour);
+}
+
+inline void printColoured(unsigned short attribute, const std::string& text) {
+    if (!reportFileName.empty()) return;
+    setTextColour(attribute);
+    quorix_detail::writeBytes(text);
+    setTextColour(7);
+}
+
+inline void printColoured(unsigned short attribute, const char* text) { printColoured(attribute, std::string(text)); }
+
+// Writes text into an XML report: markup characters as entities, control bytes as full stops.
+inline void writeEscaped(std::FILE* file, const std::string& text) {
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '&') std::fputs("&amp;", file);
+        else if (c == '<') std::fputs("&lt;", file);
+        else if (c == '>') std::fputs("&gt;", file);
+        else if (c == '"') std::fputs("&quot;", file);
+        else if (c < 32) std::fputc('.', file);
+        else std::fputc(c, file);
+    }
+}
+
+inline void writeEscaped(std::FILE* file, const char* text) { writeEscaped(file, std::string(text)); }
+
+[[noreturn]] inline void quorix_detail::report(InStream& stream, ResultCode code, const std::string& message) {
+    // Whose fault: a failure of the input or answer stream is the data's or the checker's.
+    if (stream.role != roleOutput && code != _fail)
+        report(stream, _fail, message + " (" + stream.name + ")");
+
+    const char* word = nullptr;
+    unsigned short colour = 12;
+    std::string partialWord;
+    if (code == _ok) {
+        if (!outputStream.seekEof()) report(stream, _dirt, "Extra information in the output file");
+        word = "ok ";
+        colour = 10;
+    } else if (code == _wa) {
+        word = "wrong answer ";
+    } else if (code == _pe) {
+        word = "wrong output format ";
+    } else if (code == _fail) {
+        word = "FAIL ";
+    } else if (code == _dirt) {
+        word = "wrong output format ";
+        colour = 11;
+        code = _pe;
+    } else if (code >= 5) {
+        partialWord = "partially correct (" + std::to_string(code - 5) + ") ";
+        word = partialWord.c_str();
+        colour = 14;
+    } else {
+        report(stream, _fail, "What is the code ??? ");
+    }
+    printColoured(colour, word);
+
+    if (!reportFileName.empty()) {
+        std::FILE* out = std::fopen(reportFileName.c_str(), "w");
+        if (!out) {
+            // The report file cannot take the message, so it goes to the console.
+            reportFileName.clear();
+            report(stream, _fail, "Can not write to Result file");
+        }
+        if (xmlReport) {
+            std::fputs("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", out);
+            if (code >= 5)
+                std::fprintf(out, "<result outcome = \"%s\" pctype = \"%d\">", outcomeTable[5].c_str(), code - 5);
+            else
+                std::fprintf(out, "<result outcome = \"%s\">", outcomeTable[code].c_str());
+            writeEscaped(out, message);
+            std::fputs("</result>\n", out);
+        } else {
+            std::fwrite(message.data(), 1, message.size(), out);
+        }
+        if (std::fclose(out) != 0) {
+            reportFileName.clear();
+            report(stream, _fail, "Can not write to Result file");
+        }
+    }
+
+    printColoured(7, message);
+    std::fputc('\n', stdout);
+
+    for (InStream* s : {&inputStream, &outputStream, &answerStream}) {
+        if (s->file) {
+            std::fclose(s->file);
+            s->file = nullptr;
+        }
+    }
+    setTextColour(7);
+    if (!reportFileName.empty()) std::fputs("See file to check exit message\n", stdout);
+    std::exit(code >= 5 ? code - 5 : code);
+}
+
+inline void InStream::quit(ResultCode code, const std::string& message) {
+    quorix_detail::report(*this, code, message);
+}
+
+inline void InStream::quit(ResultCode code, const char* message) {
+    quorix_detail::report(*this, code, std::string(message));
+}
+
+inline void quit(ResultCode code, const char* message) { outputStream.quit(code, message); }
+
+inline void quit(ResultCode code, const std::string& message) { outputStream.quit(code, message); }
+
+inline void quitf(ResultCode code, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::string message = quorix_detail::formatMessage(format, args);
+    va_end(args);
+    quit(code, message);
+}
+
+inline void ensuref(bool condition, const char* format, ...) {
+    if (condition) return;
+    std::va_list args;
+    va_start(args, format);
+    std::string message = quorix_detail::formatMessage(format, args);
+    va_end(args);
+    quit(_fail, message);
+}
+
+inline void libraryFail(const std::string& message) { quit(_fail, message); }
