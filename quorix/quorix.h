@@ -26,5 +26,7 @@
 #include "state.h"
 #include "verdicts.h"
 #include "registration.h"
+#include "further_reads.h"
 #include "patterns.h"
+#include "pattern_reads.h"
 #include "real_compare.h"

@@ -242,6 +242,19 @@ public:
         rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), variableName);
     }
 
+    // --- Further reads (further_reads.h).
+    long long readLong();
+    long long readLong(long long minv, long long maxv, const std::string& variableName = "");
+    double stringToDouble(const std::string& token);
+    double readDouble();
+    double readDouble(double minv, double maxv, const std::string& variableName = "");
+    std::string readLine();
+    void nextLine();
+
+    // --- Reads checked against a pattern (pattern_reads.h).
+    std::string readToken(const std::string& ptrn, const std::string& variableName);
+    std::string readLine(const std::string& ptrn, const std::string& variableName);
+
     // Reports a failure of this stream and ends the process (verdicts.h).
     [[noreturn]] void quit(ResultCode code, const char* message);
     [[noreturn]] void quit(ResultCode code, const std::string& message);

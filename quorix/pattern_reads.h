@@ -1,0 +1,5 @@
+// Reads of InStream checked against a pattern.
+#pragma once
+
+#include "patterns.h"
+#include "verdicts.h"
