@@ -181,3 +181,9 @@ inline void ensuref(bool condition, const char* format, ...) {
 }
 
 inline void libraryFail(const std::string& message) { quit(_fail, message); }
+
+// An assertion for checkers, validators and generators: a false condition
+// ends the run with _fail and the message (or "Condition failed" without one).
+inline void ensure(bool condition, const std::string& message = "") {
+    if (!condition) libraryFail(message.empty() ? std::string("Condition failed") : message);
+}
