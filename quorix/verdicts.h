@@ -48,8 +48,9 @@ inline void writeBytes(const std::string& text) { std::fwrite(text.data(), 1, te
 // Console text attributes (blue 1, green 2, red 4, intensity 8; 7 is normal)
 // shown as ANSI colours where standard output is a terminal, else nothing.
 inline void setTextColour(unsigned short attribute) {
-    if (!QUORIX_ISATTY(QUORIX_FILENO(stdout))) return;
-    std::fflush(stdout);
+    static unsigned short current = 7;
+    if (!QUORIX_ISATTY(QUORIX_FILENO(stdout)) || attribute == current) return;
+    current = attribute;
     if ((attribute & 15) == 7) {
         std::fputs("\x1b[0m", stdout);
         return;
