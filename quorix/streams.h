@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "result_code.h"
@@ -35,6 +36,19 @@ inline void setBinary(std::FILE* f) {
 #else
     (void)f;
 #endif
+}
+
+// Gives a byte back to the stream. When the byte is the one just taken from
+// the stream's buffer (the usual case), glibc's push-back only steps its read
+// position back; doing that here skips the stream lock that ungetc takes.
+inline void ungetByte(int c, std::FILE* f) {
+#if defined(__GLIBC__)
+    if (f->_IO_read_ptr > f->_IO_read_base && static_cast<unsigned char>(f->_IO_read_ptr[-1]) == static_cast<unsigned char>(c)) {
+        --f->_IO_read_ptr;
+        return;
+    }
+#endif
+    std::ungetc(c, f);
 }
 
 inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -125,7 +139,7 @@ public:
     // Gives the byte back as a signed character: -1, and so the byte 255, is dropped.
     void unreadChar(int c) {
         int b = static_cast<signed char>(c);
-        if (file && b != -1) std::ungetc(b, file);
+        if (file && b != -1) quorix_detail::ungetByte(b, file);
     }
 
     void skipBlanks() {
@@ -198,48 +212,29 @@ public:
         return tokenBuffer;
     }
 
-    long long stringToLongLong(const std::string& token) {
-        if (token == "-9223372036854775808") return static_cast<long long>(-9223372036854775807LL - 1);
-        std::size_t len = token.size();
-        if (len > 20) notInteger(token);
-        bool negative = len >= 2 && token[0] == '-';
-        std::size_t i = negative ? 1 : 0;
-        unsigned long long value = 0;
-        int leadingZeros = 0;
-        bool nonZeroSeen = false;
-        for (; i < len; ++i) {
-            char c = token[i];
-            if (c < '0' || c > '9') notInteger(token);
-            if (c == '0' && !nonZeroSeen) ++leadingZeros;
-            else nonZeroSeen = true;
-            value = value * 10 + static_cast<unsigned long long>(c - '0');
-        }
-        if (len == 0) notInteger(token);
-        long long signedValue = static_cast<long long>(value);
-        if (signedValue < 0) notInteger(token);
-        if (leadingZeros != 0) {
-            if (!(signedValue == 0 && !negative && leadingZeros == 1)) notInteger(token);
-        } else if (negative) {
-            signedValue = -signedValue;
-        }
-        if (len >= 19 && std::to_string(signedValue) != token)
-            quit(_pe, "Expected int64, but \"" + token + "\" found");
-        return signedValue;
-    }
+    long long stringToLongLong(const std::string& token) { return toLongLong(token.data(), token.size()); }
 
     int readInt() {
         if (!strict && seekEof()) quit(_pe, "Unexpected end of file - int32 expected");
-        takeToken(tokenBuffer);
-        long long v = stringToLongLong(tokenBuffer);
+        std::size_t len = 0;
+        const char* token = takeShortToken(len);
+        long long v = toLongLong(token, len);
         if (v < -2147483647LL - 1 || v > 2147483647LL)
-            quit(_pe, "Expected int32, but \"" + tokenBuffer + "\" found");
+            quit(_pe, "Expected int32, but \"" + std::string(token, len) + "\" found");
         return static_cast<int>(v);
     }
 
-    int readInt(int minv, int maxv, const std::string& variableName = "") {
+    int readInt(int minv, int maxv, const std::string& variableName) {
         int v = readInt();
         if (minv <= v && v <= maxv) return v;
         rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), variableName);
+    }
+
+    // The unnamed form, without building an empty name per call.
+    int readInt(int minv, int maxv) {
+        int v = readInt();
+        if (minv <= v && v <= maxv) return v;
+        rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), std::string());
     }
 
     // --- Further reads (further_reads.h).
@@ -263,22 +258,73 @@ private:
     // The next byte as a signed character: the end of the file and the byte 255 are both -1.
     int takeSigned() { return file ? static_cast<signed char>(quorix_detail::getByte(file)) : -1; }
 
-    // Reads one token into buf (reused, so that numbers cost no allocation).
+    // Reads one token into buf.
     void takeToken(std::string& buf) {
+        std::size_t len = 0;
+        const char* token = takeShortToken(len);
+        if (token != buf.data()) buf.assign(token, len);
+    }
+
+    // Reads one token. A short one (a number, as a rule) stays in a small
+    // buffer of the stream's and costs no allocation; a longer one grows in
+    // tokenBuffer. Returns the token's bytes and sets len.
+    const char* takeShortToken(std::size_t& len) {
         if (!strict) skipBlanks();
         int c = takeSigned();
         if (c == -1 || c == 26) quit(_pe, "Unexpected end of file - token expected");
         if (quorix_detail::isBlank(c)) quit(_pe, "Unexpected white-space - token expected");
-        buf.clear();
+        std::size_t used = 0;
         do {
-            buf.push_back(static_cast<char>(c));
+            if (used == sizeof shortToken) {
+                tokenBuffer.assign(shortToken, used);
+                do {
+                    tokenBuffer.push_back(static_cast<char>(c));
+                    c = takeSigned();
+                } while (c != -1 && !quorix_detail::isBlank(c));
+                unreadChar(c);
+                len = tokenBuffer.size();
+                return tokenBuffer.data();
+            }
+            shortToken[used++] = static_cast<char>(c);
             c = takeSigned();
         } while (c != -1 && !quorix_detail::isBlank(c));
         unreadChar(c);
+        len = used;
+        return shortToken;
     }
 
-    [[noreturn]] void notInteger(const std::string& token) {
-        quit(_pe, "Expected integer, but \"" + token + "\" found");
+    // The strict integer syntax on a token of len bytes.
+    long long toLongLong(const char* token, std::size_t len) {
+        if (len == 20 && std::memcmp(token, "-9223372036854775808", 20) == 0)
+            return static_cast<long long>(-9223372036854775807LL - 1);
+        if (len > 20) notInteger(token, len);
+        bool negative = len >= 2 && token[0] == '-';
+        std::size_t start = negative ? 1 : 0;
+        std::size_t digits = start;
+        while (digits < len && token[digits] == '0') ++digits;
+        std::size_t leadingZeros = digits - start;
+        unsigned long long value = 0;
+        for (std::size_t i = start; i < len; ++i) {
+            unsigned d = static_cast<unsigned>(static_cast<unsigned char>(token[i])) - '0';
+            if (d > 9) notInteger(token, len);
+            value = value * 10 + d;
+        }
+        if (len == 0) notInteger(token, len);
+        long long signedValue = static_cast<long long>(value);
+        if (signedValue < 0) notInteger(token, len);
+        if (leadingZeros != 0) {
+            if (!(signedValue == 0 && !negative && leadingZeros == 1)) notInteger(token, len);
+        } else if (negative) {
+            signedValue = -signedValue;
+        }
+        if (len >= 19 && std::to_string(signedValue) != std::string(token, len))
+            quit(_pe, "Expected int64, but \"" + std::string(token, len) + "\" found");
+        return signedValue;
+    }
+
+
+    [[noreturn]] void notInteger(const char* token, std::size_t len) {
+        quit(_pe, "Expected integer, but \"" + std::string(token, len) + "\" found");
     }
 
     [[noreturn]] void rangeFailure(const char* kind, const std::string& v, const std::string& minv,
@@ -289,5 +335,6 @@ private:
                       ", violates the range [" + minv + ", " + maxv + "]");
     }
 
+    char shortToken[64] = {};
     std::string tokenBuffer;
 };
