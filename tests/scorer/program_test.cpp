@@ -1,0 +1,71 @@
+// The scorer run as the judging system runs it: results on standard input,
+// the bare total on standard output, diagnostics on standard error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "results_text.h"
+
+namespace {
+
+using scorertest::resultsText;
+
+const std::string notRead = "! ejudge check result wasn`t read";
+const std::string badCount = "invalid amount of tests\n" + notRead;
+const std::string badRecord = "can`t read check result\n" + notRead;
+
+struct RunCase {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err = "";
+    std::vector<std::string> args = {};
+};
+
+std::string repeat(const std::string& piece, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += piece;
+    return s;
+}
+
+TEST(ScorerProgram, Runs) {
+    const std::vector<RunCase> cases = {
+        {"all passed", resultsText(34), "100"},
+        {"all but test 5", resultsText(34, {5}), "30"},
+        {"all but test 33", resultsText(34, {33}), "90"},
+        {"30 reported", resultsText(30), "60"},
+        {"40 reported", resultsText(40), "100"},
+        {"every code nonzero", "34\n" + repeat("1 0 0\n", 33) + "-7 0 0\n", "0"},
+        {"any white space, signed zero codes", "34\r\n" + repeat("-0\t5\r\n-6 ", 17) + repeat("+0 0 0 ", 17), "100"},
+        {"data after the last record ignored", resultsText(34) + "garbage 1 2", "100"},
+        {"judge's own arguments ignored", resultsText(34), "100", "", {"comment.txt", "--help", "-x"}},
+        {"20 of 34 records", "34\n" + repeat("0 0 0\n", 20), "0", badRecord},
+        {"record cut after two integers", "34\n" + repeat("0 0 0\n", 33) + "0 0", "0", badRecord},
+        {"non-numeric field", "34\n" + repeat("0 0 0\n", 33) + "0 x 0\n", "0", badRecord},
+        {"sign alone in a record", "34\n" + repeat("0 0 0\n", 33) + "0 0 -\n", "0", badRecord},
+        {"count far beyond the records", "2147483647\n" + repeat("0 0 0\n", 34), "0", badRecord},
+        {"empty input", "", "0", badCount},
+        {"white space only", " \r\n\t", "0", badCount},
+        {"zero count", "0\n", "0", badCount},
+        {"negative count", "-3\n0 0 0\n", "0", badCount},
+        {"non-numeric count", "abc\n", "0", badCount},
+        {"sign alone as count", "-\n", "0", badCount},
+        // "%d" of the C library stores an overflowing numeral reduced to 32 bits: 2^32 + 34 reads as 34.
+        {"overflowing count", "4294967330\n" + repeat("0 0 0\n", 34), "100"},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Spec spec;
+        spec.program = "scorer";
+        spec.input = c.input;
+        spec.args = c.args;
+        harness::Result r = harness::run(spec);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(harness::visible(r.out), harness::visible(c.out));
+        EXPECT_EQ(harness::visible(r.err), harness::visible(c.err));
+    }
+}
+
+}  // namespace
