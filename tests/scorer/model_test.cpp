@@ -14,14 +14,14 @@ namespace {
 
 using scorertest::resultsText;
 
-struct GroupSpec {
+struct GroupRow {
     int kind;
     std::int32_t first, last, points;
     const char* scores;
     std::int32_t afterThreshold;
 };
 
-using Groups = std::vector<GroupSpec>;
+using Groups = std::vector<GroupRow>;
 
 // The problem's own four groups.
 const Groups problem = {{wholeGroup, 1, 2, 0, "", 0},
@@ -29,13 +29,13 @@ const Groups problem = {{wholeGroup, 1, 2, 0, "", 0},
                         {wholeGroup, 20, 30, 30, "", 0},
                         {evenPerTest, 31, 34, 40, "", 1}};
 
-TestGroup makeGroup(const GroupSpec& g) {
+TestGroup makeGroup(const GroupRow& g) {
     return TestGroup(static_cast<GroupKind>(g.kind), g.first, g.last, g.points, g.scores);
 }
 
 TestSet makeSet(const Groups& groups, std::int32_t thresholdEnabled = 1, std::int32_t threshold = 60) {
     TestSet set(thresholdEnabled, threshold);
-    for (const GroupSpec& g : groups) set.addGroup(makeGroup(g), g.afterThreshold);
+    for (const GroupRow& g : groups) set.addGroup(makeGroup(g), g.afterThreshold);
     return set;
 }
 
@@ -145,7 +145,7 @@ TEST(ScorerModel, Coverage) {
 }
 
 struct PointsCase {
-    GroupSpec group;
+    GroupRow group;
     std::vector<std::int32_t> tests;
     std::vector<std::int32_t> points;
 };
