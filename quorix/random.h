@@ -3,7 +3,9 @@
 // depends only on its state, never on the clock or the C library's rand().
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "result_code.h"
 
@@ -24,7 +26,7 @@ public:
         return static_cast<long long>(state >> 17);
     }
 
-    // Uniform in [0, n); n must be positive.
+    // Uniform in [0, n); n must be positive. A failed call leaves the state as it was.
     int next(int n) {
         if (n <= 0) libraryFail("random_t::next(int n): n must be positive");
         if ((n & -n) == n) return static_cast<int>((static_cast<long long>(n) * nextBits()) >> 31);
@@ -38,7 +40,9 @@ public:
         }
     }
 
-    // Re-derives the state from the arguments after the program name.
+    // Re-derives the state from the arguments after the program name. Each
+    // byte enters sign-extended, the products between bytes keep all 64 bits,
+    // and only the final state is cut to 48 bits.
     void seedFromArguments(int argc, char* argv[]) {
         std::uint64_t s = defaultSeed;
         for (int i = 1; i < argc; ++i) {
@@ -53,3 +57,16 @@ public:
 
     std::uint64_t state;
 };
+
+// The process-wide generator, defined with the rest of the global state (state.h).
+extern random_t rnd;
+
+// Puts the range in a random order drawn from rnd: from the last position
+// down to the second, position i is swapped with position rnd.next(i + 1).
+// A range of n elements takes n - 1 draws; an empty or one-element range none.
+template <typename RandomIt>
+void shuffle(RandomIt begin, RandomIt end) {
+    using Distance = typename std::iterator_traits<RandomIt>::difference_type;
+    for (Distance i = (end - begin) - 1; i > 0; --i)
+        std::iter_swap(begin + i, begin + rnd.next(static_cast<int>(i + 1)));
+}

@@ -3,10 +3,12 @@
 // three global streams, sets where the verdict is reported, or seeds rnd.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -95,10 +97,12 @@ inline void registerChecker(int argc, char* argv[]) {
 inline void registerCheckerFiles(int count, ...) {
     if (count < 3 || count > 5)
         quit(_fail, std::string(quorix_detail::usagePrefix) + quorix_detail::usageArguments);
+    // The program name's place stays null; the names are taken as the string literals they usually are.
     std::vector<char*> arguments(static_cast<std::size_t>(count) + 1, nullptr);
     std::va_list args;
     va_start(args, count);
-    for (int i = 1; i <= count; ++i) arguments[static_cast<std::size_t>(i)] = va_arg(args, char*);
+    for (int i = 1; i <= count; ++i)
+        arguments[static_cast<std::size_t>(i)] = const_cast<char*>(va_arg(args, const char*));
     va_end(args);
     registerChecker(count + 1, arguments.data());
 }
@@ -116,7 +120,34 @@ inline void setName(const char* format, ...) {
 inline void startTest(int test) {
     char fileName[16];
     std::snprintf(fileName, sizeof fileName, "%d", test);
+    // The result is deliberately not checked; the if only keeps the compiler
+    // from warning about an ignored result.
     if (!std::freopen(fileName, "wt", stdout)) {
-        // The reopening is not checked: output is lost, as on a failed reopen.
     }
 }
+
+// Guards that stand in for the C library's srand and rand: a program built on
+// the library draws from rnd, seeded by registerGen, so that a test generator
+// gives the same tests on every platform.
+[[noreturn]] inline void quorixSrandGuard(unsigned int) {
+    quitf(_fail, "Don't use srand(), you should use 'registerGen(argc, argv);' to initialize generator seed");
+}
+
+[[noreturn]] inline int quorixRandGuard() { quitf(_fail, "Don't use rand(), use rnd.next()"); }
+
+// std::srand and std::rand reach the guards too (the macros below turn them
+// into std::quorixSrandGuard and std::quorixRandGuard), both in the program and
+// in library headers included after this one that call them in templates.
+namespace std {
+using ::quorixRandGuard;
+using ::quorixSrandGuard;
+}  // namespace std
+
+// Calls of srand(...) and rand(...) are routed to the guards by function-like
+// macros. The headers that declare the two functions or call them in their
+// text (<stdlib.h>, <cstdlib>, <algorithm>) are included above, before the
+// macros exist, so that including them again later changes nothing; the
+// macros leave every other use of the two names (using-declarations, a
+// function's address) alone, since those are not followed by a parenthesis.
+#define srand(...) quorixSrandGuard(__VA_ARGS__)
+#define rand(...) quorixRandGuard(__VA_ARGS__)
