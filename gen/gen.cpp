@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = r.used; i < words.size(); ++i) {
         const std::string& w = words[i];
         if (w == "shuffled") {
-            gen::shuffleAll(r.cells);
+            shuffle(r.cells.begin(), r.cells.end());
         } else if (w == "transposed") {
             for (gen::Cell& c : r.cells) std::swap(c.x, c.y);
         } else if (w.rfind("tag=", 0) != 0) {

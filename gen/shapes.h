@@ -22,13 +22,6 @@ struct Cell {
 using Cells = std::vector<Cell>;
 using Lines = std::vector<int>;
 
-// Puts the items in a uniformly random order.
-template <typename T>
-void shuffleAll(std::vector<T>& items) {
-    for (std::size_t i = items.size(); i > 1; --i)
-        std::swap(items[i - 1], items[static_cast<std::size_t>(rnd.next(static_cast<int>(i)))]);
-}
-
 // The lines first, first + 1, ..., first + count - 1.
 inline Lines consecutive(int first, int count) {
     Lines lines(static_cast<std::size_t>(count));
