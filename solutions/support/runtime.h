@@ -1,0 +1,118 @@
+// The run-time support of the solution programs: 128-byte text files, integer
+// reading, the I/O check, index and overflow checks, the assertion, the fault
+// handler, the one-line failure report and the program's own large stack.
+//
+// Every failure ends the process at once with the report on standard output
+// and the error number as exit code. The report's address is the offset of the
+// detecting code within the program's image, so it is the same on every run of
+// one build and differs between check sites.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace support {
+
+// Error numbers of the support itself; system errors use the C library's errno.
+enum ErrorNumber : int {
+    errUnknownFileType = 105,
+    errInvalidNumber = 106,
+    errRange = 201,
+    errStackOverflow = 202,
+    errOverflow = 215,
+    errAccess = 216,
+    errAssertion = 227,
+};
+
+// The first I/O error noted since start, 0 while there is none.
+extern int ioResult;
+
+// Ends the run with the given error number, reported at the caller's address.
+[[noreturn, gnu::cold]] void runError(int code);
+// Shorthands for the index (201) and the overflow (215) checks.
+[[noreturn, gnu::cold]] void rangeError();
+[[noreturn, gnu::cold]] void overflowError();
+// A failed assertion: the text, source name and line are handed over but, as no
+// handler is installed, not shown; the report gives the support's own address.
+[[noreturn, gnu::cold]] void assertionFailed(const char* text, const char* sourceName, int line);
+
+// The I/O check: reports the first noted I/O error at the call site.
+[[gnu::always_inline]] inline void ioCheck() {
+    if (__builtin_expect(ioResult != 0, 0)) runError(ioResult);
+}
+
+// The two text files of a solution run.
+void openInput(const char* name);   // notes errno when it cannot be opened
+void createOutput(const char* name);  // notes errno, or 105 for a file of unknown type
+// Reads one integer: blanks and control characters skipped, 0 at the end of the
+// input, a token of at most 32 characters, decimal or hexadecimal; notes 106.
+std::int32_t readInt();
+
+// The output text file: the buffer goes out by one write call when it is
+// full and when the file is closed; a flush writes it at once only for a
+// character device (a disk file gets its letters in 128-byte blocks).
+struct OutputFile {
+    int fd = -1;
+    int pos = 0;
+    bool device = false;
+    char buf[128];
+};
+extern OutputFile output;
+void writeBuffer();
+
+inline void writeChar(char c) {
+    if (output.fd < 0) return;
+    if (output.pos == static_cast<int>(sizeof output.buf)) writeBuffer();
+    output.buf[output.pos++] = c;
+}
+inline void flush() {
+    if (output.device) writeBuffer();
+}
+void writeText(const char* text);
+// Writes CR LF, then flushes.
+void writeLineEnd();
+// The normal end: buffer written out, files closed, exit code 0.
+[[noreturn]] void normalEnd();
+
+// Runs the program's body on a stack of the given size (reserved up front,
+// committed as used), under the fault handler that turns a stack overflow into
+// 202 and any other access violation into 216. Does not return.
+[[noreturn]] void runProgram(std::size_t stackBytes, void (*body)());
+
+// Turns the index and overflow checks on or off for a build of one program.
+template <bool Checked>
+struct Checks {
+    // A one-based index into a table of the given capacity.
+    template <std::int64_t Capacity>
+    [[gnu::always_inline]] static void index(std::int64_t i) {
+        if constexpr (Checked) {
+            if (__builtin_expect(i < 1 || i > Capacity, 0)) rangeError();
+        }
+    }
+    // An index into a table whose first entry has the given number.
+    template <std::int64_t Low, std::int64_t High>
+    [[gnu::always_inline]] static void between(std::int64_t i) {
+        if constexpr (Checked) {
+            if (__builtin_expect(i < Low || i > High, 0)) rangeError();
+        }
+    }
+    // Without checks the arithmetic wraps as 32-bit two's complement.
+    [[gnu::always_inline]] static std::int32_t add(std::int32_t a, std::int32_t b) {
+        std::int32_t r;
+        if (__builtin_add_overflow(a, b, &r) && Checked) overflowError();
+        return r;
+    }
+    [[gnu::always_inline]] static std::int32_t sub(std::int32_t a, std::int32_t b) {
+        std::int32_t r;
+        if (__builtin_sub_overflow(a, b, &r) && Checked) overflowError();
+        return r;
+    }
+    [[gnu::always_inline]] static std::int32_t mul(std::int32_t a, std::int32_t b) {
+        std::int32_t r;
+        if (__builtin_mul_overflow(a, b, &r) && Checked) overflowError();
+        return r;
+    }
+    [[gnu::always_inline]] static std::int32_t neg(std::int32_t a) { return sub(0, a); }
+};
+
+}  // namespace support

@@ -1,0 +1,4 @@
+// The reference solution.
+#include "colouring.h"
+
+int main() { velmora::Colouring<velmora::ReferenceShape>::main(); }

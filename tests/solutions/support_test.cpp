@@ -1,0 +1,74 @@
+// The run-time support through a small program on it: integer reading, the
+// buffered output on failure, and the report of every kind of failure.
+#include "solution_run.h"
+
+namespace solutions {
+namespace {
+
+harness::Result probe(std::vector<std::string> args, const std::string& input = "") {
+    harness::Spec spec;
+    spec.program = "solution_support_probe";
+    spec.args = std::move(args);
+    spec.files["velmora.in"] = input;
+    spec.closeInput = true;
+    return harness::run(spec);
+}
+
+TEST(Support, ReadingIntegers) {
+    using namespace std::string_literals;
+    const std::string zeros32(32, '0');
+    struct Case { std::string input; int count; std::string values; int code; };
+    const Case cases[] = {
+        {" \t\r\n\x01\x00" "17\x1f-4"s, 2, "17 -4 ", 0},
+        {"+5 -0 007", 3, "5 0 7 ", 0},
+        {"2147483647 -2147483648", 2, "2147483647 -2147483648 ", 0},
+        {"2147483648", 1, "0 ", 106},
+        {"-2147483649", 1, "0 ", 106},
+        {"$ff x1A X7fffffff 0xFFFFFFFF 0X80000000", 5, "255 26 2147483647 -1 -2147483648 ", 0},
+        {"-$10 +0x10 -0x80000000 $000000000001", 4, "-16 16 -2147483648 1 ", 0},
+        {"$100000000", 1, "0 ", 106},
+        {"$ 0x", 1, "0 ", 106},
+        {"0x", 1, "0 ", 106},
+        {"12x", 1, "0 ", 106},
+        {"1 1e3", 2, "1 0 ", 106},
+        {"+ 5", 1, "0 ", 106},
+        {"--5", 1, "0 ", 106},
+        {zeros32 + "7 8", 3, "0 7 8 ", 0},
+        {"-" + zeros32 + "5", 2, "0 5 ", 0},
+        {"3", 3, "3 0 0 ", 0},
+        {"", 2, "0 0 ", 0},
+        {"4\x1a" "5 6", 2, "4 0 ", 0},
+        {"\xff", 1, "0 ", 106},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(harness::visible(c.input));
+        harness::Result r = probe({"read", std::to_string(c.count)}, c.input);
+        EXPECT_EQ(r.exitCode, c.code);
+        EXPECT_EQ(r.file("velmora.out"), c.values);
+        if (c.code != 0) {
+            EXPECT_TRUE(isReport(r.out, c.code));
+        }
+    }
+}
+
+// A run-time error writes the buffered letters first: 300 letters are two full
+// blocks and 44 in the buffer, all of them in the file.
+TEST(Support, BufferedLettersBeforeReport) {
+    harness::Result r = probe({"letters", "300"});
+    EXPECT_EQ(r.exitCode, 201);
+    EXPECT_TRUE(isReport(r.out, 201));
+    EXPECT_EQ(r.file("velmora.out"), std::string(300, 'M'));
+}
+
+TEST(Support, FailureKinds) {
+    struct Case { std::string mode; int code; };
+    const Case cases[] = {{"assert", 227}, {"range", 201}, {"overflow", 215}};
+    for (const Case& c : cases) {
+        harness::Result r = probe({c.mode});
+        EXPECT_EQ(r.exitCode, c.code) << c.mode;
+        EXPECT_TRUE(isReport(r.out, c.code)) << c.mode;
+    }
+}
+
+}  // namespace
+}  // namespace solutions
