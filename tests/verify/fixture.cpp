@@ -1,0 +1,180 @@
+// Small stand-ins for the package's programs, so that the verifier can be
+// tested without them: one program that acts by the name it is started as
+// (a symbolic link per role). The tests are single rows and diagonals.
+//   gen row K | gen diag K     one test on standard output
+//   validator                  rejects n above 50, with a verdict line
+//   checker IN OUT ANS         PE for a wrong length or letter, WA for an unbalanced line
+//   scorer                     prints the number of passed records
+//   fx_ok                      a balanced answer
+//   fx_re201                   with m >= 4: a run-time error report and exit code 201
+//   fx_loop                    with m >= 4: never ends
+//   fx_hog                     with m >= 4: touches 160 MiB, then answers
+//   fx_unbalanced              all "M"
+//   fx_short                   with m >= 3: one letter too few
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Test {
+    long n = 0, m = 0;
+    std::vector<std::pair<long, long>> cells;
+};
+
+bool readTest(std::istream& in, Test& t) {
+    if (!(in >> t.n >> t.m)) return false;
+    for (long i = 0; i < t.m; ++i) {
+        long x, y;
+        if (!(in >> x >> y)) return false;
+        t.cells.emplace_back(x, y);
+    }
+    return true;
+}
+
+bool readTestFile(const char* path, Test& t) {
+    std::ifstream in(path, std::ios::binary);
+    return readTest(in, t);
+}
+
+// Alternates the letters within each row in input order: balanced for tests
+// whose columns hold one cell each.
+std::string balanced(const Test& t) {
+    std::map<long, int> seen;
+    std::string s;
+    for (const auto& c : t.cells) s += seen[c.first]++ % 2 ? 'W' : 'M';
+    return s;
+}
+
+// 0 ok, 1 unbalanced, 2 malformed; `why` says what.
+int judge(const Test& t, const std::string& text, std::string& why) {
+    std::istringstream in(text);
+    std::string letters, extra;
+    in >> letters;
+    if (long(letters.size()) != t.m || (in >> extra)) {
+        why = "expected " + std::to_string(t.m) + " letters";
+        return 2;
+    }
+    std::map<long, long> rows, columns;
+    for (long i = 0; i < t.m; ++i) {
+        char c = letters[size_t(i)];
+        if (c != 'M' && c != 'W') {
+            why = "letter " + std::to_string(i + 1) + " is not M or W";
+            return 2;
+        }
+        int d = c == 'M' ? 1 : -1;
+        rows[t.cells[size_t(i)].first] += d;
+        columns[t.cells[size_t(i)].second] += d;
+    }
+    for (const auto* lines : {&rows, &columns})
+        for (const auto& l : *lines)
+            if (l.second > 1 || l.second < -1) {
+                why = std::string(lines == &rows ? "row " : "column ") + std::to_string(l.first) + " is unbalanced";
+                return 1;
+            }
+    return 0;
+}
+
+std::string fileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int gen(int argc, char** argv) {
+    if (argc != 3) return 3;
+    std::string kind = argv[1];
+    long k = std::atol(argv[2]);
+    std::printf("%ld %ld\r\n", k, k);
+    for (long i = 1; i <= k; ++i) std::printf("%ld %ld\r\n", kind == "row" ? 1 : i, i);
+    return 0;
+}
+
+int validator() {
+    Test t;
+    if (!readTest(std::cin, t)) {
+        std::printf("FAIL Unexpected end of file - token expected (stdin)\n");
+        return 3;
+    }
+    if (t.n > 50) {
+        std::printf("FAIL Integer %ld violates the range [1, 50] (stdin)\n", t.n);
+        return 3;
+    }
+    return 0;
+}
+
+int checker(int argc, char** argv) {
+    Test t;
+    if (argc < 4 || !readTestFile(argv[1], t)) return 3;
+    std::string why;
+    if (judge(t, fileText(argv[3]), why) != 0) {
+        std::printf("FAIL jury: %s\n", why.c_str());
+        return 3;
+    }
+    int verdict = judge(t, fileText(argv[2]), why);
+    if (verdict == 0) std::printf("ok %ld letters\n", t.m);
+    else std::printf("%s %s\n", verdict == 1 ? "wrong answer" : "wrong output format", why.c_str());
+    return verdict;
+}
+
+int scorer() {
+    int count = 0, passed = 0;
+    if (std::scanf("%d", &count) == 1)
+        for (int i = 0; i < count; ++i) {
+            int outcome, score, time;
+            if (std::scanf("%d%d%d", &outcome, &score, &time) != 3) break;
+            passed += outcome == 0;
+        }
+    std::printf("%d", passed);
+    return 0;
+}
+
+int solution(const std::string& role) {
+    Test t;
+    std::ifstream in("velmora.in", std::ios::binary);
+    if (!readTest(in, t)) return 2;
+    std::string answer = balanced(t);
+    if (role == "fx_re201" && t.m >= 4) {
+        std::printf("Runtime error 201 at 0040A1B2\r\n");
+        return 201;
+    }
+    if (role == "fx_loop" && t.m >= 4) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+    }
+    if (role == "fx_hog" && t.m >= 4) {
+        // Every page is written through a volatile pointer, so the memory is
+        // really resident and the writes cannot be left out.
+        const size_t size = 160u << 20;
+        volatile char* block = static_cast<char*>(std::malloc(size));
+        if (!block) return 203;
+        for (size_t i = 0; i < size; i += 4096) block[i] = 1;
+        std::free(const_cast<char*>(block));
+    }
+    if (role == "fx_unbalanced") answer.assign(size_t(t.m), 'M');
+    if (role == "fx_short" && t.m >= 3) answer.pop_back();
+    std::ofstream out("velmora.out", std::ios::binary);
+    out << answer << "\r\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string role = argv[0];
+    role = role.substr(role.rfind('/') + 1);
+    if (role == "gen") return gen(argc, argv);
+    if (role == "validator") return validator();
+    if (role == "checker") return checker(argc, argv);
+    if (role == "scorer") return scorer();
+    if (role.compare(0, 3, "fx_") == 0) return solution(role);
+    std::fprintf(stderr, "unknown role %s\n", role.c_str());
+    return 3;
+}

@@ -1,0 +1,316 @@
+// verify_package run as a process on stand-in programs (fixture.cpp): the
+// naming of every verdict, the same cells in the table, the JSON file and
+// the HTML page, the scorer's input, the expectation check, the package's
+// own faults and the command-line errors.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "sha256.h"
+
+namespace {
+
+const std::vector<std::string> solutions = {"fx_ok", "fx_re201", "fx_loop", "fx_hog", "fx_unbalanced", "fx_short"};
+
+// Every verdict other than OK that each stand-in must get, by test.
+const std::map<std::string, std::map<int, std::string>> notOk = {
+    {"fx_ok", {}},
+    {"fx_re201", {{20, "RE 201"}}},
+    {"fx_loop", {{20, "TL"}}},
+    {"fx_hog", {{20, "ML"}}},
+    {"fx_unbalanced", {{3, "WA"}, {20, "WA"}, {31, "WA"}}},
+    {"fx_short", {{20, "PE"}, {31, "PE"}, {32, "PE"}, {33, "PE"}, {34, "PE"}}},
+};
+// The judging system's codes that the scorer must be given.
+const std::map<std::string, std::string> judgeCode = {{"OK", "0"}, {"RE 201", "2"}, {"TL", "3"},
+                                                      {"PE", "4"}, {"WA", "5"},     {"ML", "12"}};
+
+std::string expected(const std::string& solution, int test) {
+    auto it = notOk.at(solution).find(test);
+    return it == notOk.at(solution).end() ? "OK" : it->second;
+}
+
+const char* holding =
+    "# every rule here holds for the stand-ins\n"
+    "fx_ok:\n  all OK\n  score 34\n"
+    "fx_re201:\n  all OK in 1-19, 21-34\n  some RE 201 in group 3\n  score 33\n"
+    "fx_loop:\n  all OK, TL\n  some TL\n"
+    "fx_hog:\n  some ML in 20\n  no RE, TL\n"
+    "fx_unbalanced:\n  all OK in group 1   # the samples pass\n  some WA in 3\n"
+    "fx_short:\n  all PE in group 4\n  score 29\n";
+
+// A plan folder and a folder of stand-ins under their roles' names.
+class Package {
+public:
+    Package() {
+        harness::writeFile(dir / "expect.txt", holding);
+        mkdir((dir / "bin").c_str(), 0755);
+        mkdir((dir / "plan").c_str(), 0755);
+        for (const std::string role : {"gen", "validator", "checker", "scorer"}) link(role);
+        for (const auto& s : solutions) link(s);
+        harness::writeFile(dir / "plan/one.txt", "1 1\r\n1 1\r\n");
+        harness::writeFile(dir / "plan/two.txt", "2 2\r\n1 1\r\n2 2\r\n");
+        for (int t = 1; t <= 34; ++t) setTest(t, source(t));
+    }
+
+    // Plans test t as "file ..." or "gen ...", with the checksum of its bytes.
+    void setTest(int t, const std::string& src) {
+        sources[t] = src;
+        std::string bytes;
+        if (src.compare(0, 5, "file ") == 0) {
+            bytes = harness::readFile(dir / ("plan/" + src.substr(5)));
+        } else {
+            harness::Spec s;
+            s.program = dir / "bin/gen";
+            std::string args = src.substr(4);
+            s.args = {args.substr(0, args.find(' ')), args.substr(args.find(' ') + 1)};
+            bytes = harness::run(s).out;
+        }
+        sums[t] = verify::sha256Hex(bytes);
+        writePlan();
+    }
+
+    void writePlan() {
+        std::string plan = "# stand-in plan\n\n", list;
+        for (const auto& s : sources) {
+            plan += std::to_string(s.first) + " " + s.second + "   # test " + std::to_string(s.first) + "\n";
+            list += sums[s.first] + "  " + (s.first < 10 ? "0" : "") + std::to_string(s.first) + "\n";
+        }
+        harness::writeFile(dir / "plan/plan.txt", plan);
+        harness::writeFile(dir / "plan/sha256sums", list);
+    }
+
+    harness::Result verify(std::vector<std::string> extra, const std::string& list = "") {
+        harness::Spec s;
+        s.program = "verify_package";
+        s.args = {"--bin", dir / "bin", "--plan", dir / "plan", "--expect", dir / "expect.txt", "--jury", "fx_ok",
+                  "--solutions", list.empty() ? all() : list, "--tl", "0.3", "--ml", "64",
+                  "--json", dir / "report.json", "--html", dir / "report.html"};
+        s.args.insert(s.args.end(), extra.begin(), extra.end());
+        return harness::run(s);
+    }
+
+    harness::TempDir dir;
+    std::map<int, std::string> sources, sums;
+
+private:
+    void link(const std::string& role) {
+        ASSERT_EQ(symlink(harness::bin("verify_fixture").c_str(), (dir / ("bin/" + role)).c_str()), 0);
+    }
+    static std::string source(int t) {
+        if (t == 1) return "file one.txt";
+        if (t == 2) return "file two.txt";
+        if (t == 3) return "gen row 2";
+        if (t == 20) return "gen row 4";
+        if (t == 31) return "gen row 3";
+        return t >= 32 ? "gen diag 3" : "gen diag 2";
+    }
+    static std::string all() {
+        std::string s;
+        for (const auto& x : solutions) s += (s.empty() ? "" : ",") + x;
+        return s;
+    }
+};
+
+// Cells by (solution column, test) from each of the three reports.
+using Cells = std::map<std::pair<size_t, int>, std::string>;
+
+Cells tableCells(const std::string& out) {
+    Cells cells;
+    std::regex row(R"(^ *(\d+)  (.*)$)");
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line) && line.compare(0, 5, "score") != 0) {
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) continue;
+        std::string rest = m[2];
+        const std::regex gap("  +");
+        std::sregex_token_iterator it(rest.begin(), rest.end(), gap, -1), end;
+        for (size_t col = 0; it != end; ++it, ++col) cells[{col, std::stoi(m[1])}] = *it;
+    }
+    return cells;
+}
+
+Cells jsonCells(const std::string& json, std::map<std::string, std::string>& feeds) {
+    Cells cells;
+    std::regex name(R"re(\{"name": "([^"]*)", "score": [^,]*, "scorer_input": "([^"]*)")re");
+    std::regex run(R"re(\{"test": (\d+), "cell": "([^"]*)")re");
+    std::istringstream in(json);
+    std::string line;
+    size_t col = 0;
+    bool any = false;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_search(line, m, name)) {
+            col = any ? col + 1 : 0;
+            any = true;
+            feeds[m[1]] = std::regex_replace(std::string(m[2]), std::regex(R"(\\n)"), "\n");
+        } else if (std::regex_search(line, m, run)) {
+            cells[{col, std::stoi(m[1])}] = m[2];
+        }
+    }
+    return cells;
+}
+
+Cells htmlCells(const std::string& html) {
+    Cells cells;
+    std::regex row(R"re(^<tr><td title="[^"]*">(\d+)</td>(.*)</tr>$)re");
+    std::regex cell(R"re(<td class="[a-z]+" title="[^"]*">([^<]*)</td>)re");
+    std::istringstream in(html);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) continue;
+        std::string rest = m[2];
+        size_t col = 0;
+        for (std::sregex_iterator it(rest.begin(), rest.end(), cell), end; it != end; ++it) cells[{col++, std::stoi(m[1])}] = (*it)[1];
+    }
+    return cells;
+}
+
+// The verdict of a cell, without its time.
+std::string verdictOf(const std::string& cell) { return cell.substr(0, cell.rfind(' ')); }
+
+class VerifyPackage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        package = new Package;
+        result = new harness::Result(package->verify({"--jobs", "4"}));
+    }
+    static void TearDownTestSuite() {
+        delete result;
+        delete package;
+    }
+    static Package* package;
+    static harness::Result* result;
+};
+Package* VerifyPackage::package = nullptr;
+harness::Result* VerifyPackage::result = nullptr;
+
+TEST_F(VerifyPackage, NamesEveryVerdictAlikeInTableJsonAndHtml) {
+    ASSERT_EQ(result->exitCode, 0) << result->out << result->err;
+    std::map<std::string, std::string> feeds;
+    Cells table = tableCells(result->out);
+    Cells json = jsonCells(harness::readFile(package->dir / "report.json"), feeds);
+    Cells html = htmlCells(harness::readFile(package->dir / "report.html"));
+    ASSERT_EQ(table.size(), solutions.size() * 34) << result->out;
+    EXPECT_EQ(json, table);
+    EXPECT_EQ(html, table);
+    for (size_t col = 0; col < solutions.size(); ++col) {
+        for (int t = 1; t <= 34; ++t) {
+            EXPECT_EQ(verdictOf(table[{col, t}]), expected(solutions[col], t)) << solutions[col] << " test " << t;
+        }
+    }
+}
+
+TEST_F(VerifyPackage, GivesTheScorerEveryTestsRecordInOrder) {
+    std::map<std::string, std::string> feeds;
+    jsonCells(harness::readFile(package->dir / "report.json"), feeds);
+    for (const auto& s : solutions) {
+        std::string want = "34\n", got;
+        for (int t = 1; t <= 34; ++t) want += judgeCode.at(expected(s, t)) + (expected(s, t) == "OK" ? " 1 T\n" : " 0 T\n");
+        // The time is each run's own; a run stopped for its time used at least the limit.
+        std::istringstream in(feeds[s]);
+        std::string line;
+        std::getline(in, line);
+        got = line + "\n";
+        for (int t = 1; std::getline(in, line); ++t) {
+            long ms = std::stol(line.substr(line.rfind(' ') + 1));
+            if (expected(s, t) == "TL") {
+                EXPECT_GE(ms, 300) << s << " test " << t;
+            }
+            got += line.substr(0, line.rfind(' ')) + " T\n";
+        }
+        EXPECT_EQ(got, want) << s;
+    }
+    std::smatch scores;
+    ASSERT_TRUE(std::regex_search(result->out, scores, std::regex("\nscore( .*)\n"))) << result->out;
+    EXPECT_EQ(std::regex_replace(std::string(scores[1]), std::regex(" +"), " "), " 34 33 33 33 31 29");
+}
+
+TEST_F(VerifyPackage, VerdictsDoNotDependOnTheNumberOfJobs) {
+    harness::Result one = package->verify({"--jobs", "1", "--json", package->dir / "one.json"});
+    std::map<std::string, std::string> feeds;
+    Cells a = jsonCells(harness::readFile(package->dir / "report.json"), feeds);
+    Cells b = jsonCells(harness::readFile(package->dir / "one.json"), feeds);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& cell : a) {
+        EXPECT_EQ(verdictOf(b[cell.first]), verdictOf(cell.second));
+    }
+    EXPECT_EQ(one.exitCode, 0);
+}
+
+TEST_F(VerifyPackage, FailsAndNamesEveryBrokenExpectation) {
+    std::string broken = holding;
+    broken.replace(broken.find("some RE 201"), 11, "some RE 202");
+    broken.replace(broken.find("score 34"), 8, "score 100");
+    broken.replace(broken.find("fx_short:"), 9, "fx_other:");
+    harness::writeFile(package->dir / "broken.txt", broken);
+    harness::Result r = package->verify({"--expect", package->dir / "broken.txt"});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* line : {"\nexpectations: 9 held, 3 failed, 0 not checked\n",
+                             "\n  FAILED fx_ok: score 100 - the score is 34\n",
+                             "\n  FAILED fx_re201: some RE 202 in group 3 - no test gave RE 202\n",
+                             "\n  FAILED fx_short: (entry) - no expectation for this solution\n",
+                             "\nverification FAILED: 0 problems, 3 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
+TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
+    Package p;
+    p.setTest(33, "gen diag 60");
+    p.sums[2] = std::string(64, '0');
+    p.writePlan();
+    harness::Result r = p.verify({"--tests", "1-33"}, "fx_ok");
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* line : {"\nproblems of the package\n  test 2: checksum ",
+                             " differs from sha256sums (0000000000000000000000000000000000000000000000000000000000000000)\n"
+                             "  test 33: rejected by the validator: FAIL Integer 60 violates the range [1, 50] (stdin)\n",
+                             "\n  not checked fx_ok: score 34 - no score: not every test was run\n",
+                             "\nverification FAILED: 2 problems, 0 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
+TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
+    Package p;
+    harness::writeFile(p.dir / "bad.txt", "fx_ok:\n  sometimes OK\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--frob"}, "verify_package: unknown option --frob (see --help)\n"},
+        {{"--tests", "0-3"}, "verify_package: --tests expects test numbers and ranges of 1-34, e.g. 1-5,31\n"},
+        {{"--bin", p.dir / "plan"}, "verify_package: cannot find the program " + (p.dir / "plan") + "/gen (build the package first)\n"},
+        {{"--expect", p.dir / "bad.txt"},
+         p.dir / "bad.txt" + ":2: unknown rule \"sometimes\" (expected all, some, no or score)\n"
+                             "verify_package: the expectations cannot be read\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Result r = p.verify(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Sha256, MatchesKnownDigests) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verify::sha256Hex(c.first), c.second) << c.first.size();
+    }
+}
+
+}  // namespace

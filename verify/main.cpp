@@ -1,0 +1,203 @@
+// verify_package: builds the package's tests from the plan and verifies the
+// whole package end to end (see verify/README.md).
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "expectations.h"
+#include "report.h"
+#include "session.h"
+#include "text.h"
+
+using namespace verify;
+
+namespace {
+
+const char* usage =
+    "usage: verify_package [options]\n"
+    "Makes the tests of the plan, validates them, makes the jury's answers, runs and\n"
+    "judges every solution on every test, scores each solution and checks the results\n"
+    "against the expectations. Exit code 0: verified; 1: a problem or a failed\n"
+    "expectation; 2: it could not run.\n"
+    "  --solutions A,B,...  only these solutions (default: all seven)\n"
+    "  --tests LIST         only these tests, e.g. 1-5,31 (scores need all tests)\n"
+    "  --tl SECONDS         CPU-time limit of a run (default 1)\n"
+    "  --ml MIB             memory limit of a run, peak resident set (default 256)\n"
+    "  --jobs N             runs at a time (default: the number of cores)\n"
+    "  --keep               keep the work folder with every run's folder\n"
+    "  --json FILE          the JSON report (default: verify-report.json in the build folder)\n"
+    "  --html FILE          the HTML report (default: verify-report.html in the build folder)\n"
+    "  --bin DIR            the built programs (default: this program's folder)\n"
+    "  --plan DIR           the test plan (default: plan/ of the checkout)\n"
+    "  --expect FILE        the expectations (default: verify/expectations.txt of the checkout)\n"
+    "  --jury NAME          the program that makes the jury's answers (default velmora_qd)\n"
+    "  --color WHEN         auto, always or never (default auto)\n";
+
+const char* defaultSolutions[] = {"velmora_qd", "velmora_qd_noncycle", "velmora_qd_range_check",
+                                  "velmora_qd_stack_overflow1", "velmora_qd_stack_overflow2",
+                                  "velmora_qd_brute", "velmora_qd_matrix"};
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "verify_package: %s\n", message.c_str());
+    std::exit(2);
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string ownFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = '\0';
+    return directoryOf(buf);
+}
+
+std::string currentFolder() {
+    char buf[PATH_MAX];
+    return getcwd(buf, sizeof buf) ? buf : ".";
+}
+
+// The source folder that a build folder was configured from, if it is one.
+std::string sourceOfBuild(const std::string& buildDir) {
+    std::string cache;
+    if (!readFile(buildDir + "/CMakeCache.txt", cache)) return "";
+    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    for (const auto& line : lines(cache))
+        if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+    return "";
+}
+
+// The checkout: the current folder when it holds the plan, else the source
+// of the build folder that we stand in or that this program was built in.
+std::string findCheckout(const std::string& binDir) {
+    std::vector<std::string> candidates{currentFolder(), sourceOfBuild(currentFolder()),
+                                        sourceOfBuild(directoryOf(binDir))};
+    for (const auto& c : candidates)
+        if (!c.empty() && fileExists(c + "/plan/plan.txt")) return c;
+    return "";
+}
+
+std::vector<std::string> commaList(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string item = trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!item.empty()) out.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+bool runnable(const std::string& path) { return access(path.c_str(), X_OK) == 0 && fileExists(path); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Config config;
+    std::string jsonFile, htmlFile, expectFile, colour = "auto";
+    config.binDir = ownFolder();
+    config.jobs = int(std::thread::hardware_concurrency());
+    if (config.jobs < 1) config.jobs = 1;
+    for (const char* s : defaultSolutions) config.solutions.push_back(s);
+
+    for (int i = 1; i < argc; ++i) {
+        std::string opt = argv[i];
+        if (opt == "--help" || opt == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (opt == "--keep") {
+            config.keep = true;
+            continue;
+        }
+        const std::vector<std::string> valued{"--solutions", "--tests", "--tl",   "--ml",     "--jobs",   "--json",
+                                              "--html",      "--bin",   "--plan", "--expect", "--jury", "--color"};
+        if (std::find(valued.begin(), valued.end(), opt) == valued.end()) fail("unknown option " + opt + " (see --help)");
+        if (i + 1 >= argc) fail("option " + opt + " needs a value (see --help)");
+        std::string value = argv[++i];
+        long long number;
+        char* end = nullptr;
+        if (opt == "--solutions") {
+            config.solutions = commaList(value);
+            if (config.solutions.empty()) fail("--solutions needs at least one name");
+        } else if (opt == "--tests") {
+            if (!parseRanges(value, 1, testCount, config.tests)) fail("--tests expects test numbers and ranges of 1-34, e.g. 1-5,31");
+        } else if (opt == "--tl") {
+            config.limits.cpuSeconds = std::strtod(value.c_str(), &end);
+            if (*end || !(config.limits.cpuSeconds > 0 && config.limits.cpuSeconds <= 3600)) fail("--tl expects seconds above 0");
+        } else if (opt == "--ml") {
+            if (!parseInt(value, 1, 1 << 20, number)) fail("--ml expects mebibytes, 1 or more");
+            config.limits.memoryBytes = number << 20;
+        } else if (opt == "--jobs") {
+            if (!parseInt(value, 1, 1024, number)) fail("--jobs expects a number of 1 or more");
+            config.jobs = int(number);
+        } else if (opt == "--json") {
+            jsonFile = value;
+        } else if (opt == "--html") {
+            htmlFile = value;
+        } else if (opt == "--bin") {
+            config.binDir = value;
+        } else if (opt == "--plan") {
+            config.planDir = value;
+        } else if (opt == "--expect") {
+            expectFile = value;
+        } else if (opt == "--jury") {
+            config.jury = value;
+        } else if (opt == "--color") {
+            if (value != "auto" && value != "always" && value != "never") fail("--color expects auto, always or never");
+            colour = value;
+        }
+    }
+
+    std::string checkout = findCheckout(config.binDir);
+    if (config.planDir.empty() || expectFile.empty()) {
+        if (checkout.empty()) fail("cannot find the checkout (no plan/plan.txt here); start from its top or its build folder, or use --plan and --expect");
+        if (config.planDir.empty()) config.planDir = checkout + "/plan";
+        if (expectFile.empty()) expectFile = checkout + "/verify/expectations.txt";
+    }
+    std::string buildDir = directoryOf(config.binDir);
+    if (jsonFile.empty()) jsonFile = buildDir + "/verify-report.json";
+    if (htmlFile.empty()) htmlFile = buildDir + "/verify-report.html";
+
+    std::vector<std::string> programs{"gen", "validator", "checker", "scorer", config.jury};
+    programs.insert(programs.end(), config.solutions.begin(), config.solutions.end());
+    for (const auto& p : programs)
+        if (!runnable(config.binDir + "/" + p)) fail("cannot find the program " + config.binDir + "/" + p + " (build the package first)");
+
+    std::string expectText;
+    if (!readFile(expectFile, expectText)) fail("cannot read the expectations " + expectFile);
+    Expectations expectations = parseExpectations(expectText, expectFile);
+    if (!expectations.errors.empty()) {
+        for (const auto& e : expectations.errors) std::fprintf(stderr, "%s\n", e.c_str());
+        fail("the expectations cannot be read");
+    }
+
+    Progress progress(isatty(2) != 0);
+    Report report;
+    try {
+        report = verifyPackage(config, expectations, progress);
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+
+    bool useColour = colour == "always" || (colour == "auto" && isatty(1));
+    std::string text = textReport(report, useColour);
+    if (!writeFile(jsonFile, jsonReport(report))) fail("cannot write " + jsonFile);
+    if (!writeFile(htmlFile, htmlReport(report))) fail("cannot write " + htmlFile);
+    text += "reports: " + jsonFile + ", " + htmlFile + "\n";
+    std::fputs(text.c_str(), stdout);
+    return report.passed() ? 0 : 1;
+}

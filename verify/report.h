@@ -1,0 +1,77 @@
+// Everything one verification found, as the table, the JSON file and the
+// HTML page show it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bounds.h"
+#include "expectations.h"
+#include "plan.h"
+#include "verdict.h"
+
+namespace verify {
+
+struct TestInfo {
+    int number = 0;
+    PlanTest plan;
+    bool selected = false;        // chosen for this verification
+    bool made = false;            // its bytes exist
+    std::string sha256;
+    bool checksumOk = false;
+    bool accepted = false;        // by the validator
+    std::string validatorVerdict; // the validator's line when it rejected the test
+    TestShape shape;
+};
+
+struct RunInfo {
+    Verdict verdict;
+    long long cpuMs = 0;
+    long long peakKiB = 0;
+    int exitCode = -1;
+    int signal = 0;
+    std::string report;           // the run-time error report line, if any
+    std::string checker;          // the checker's verdict line, if it was asked
+    std::string note;             // how the run was stopped, and the like
+
+    // The table's cell: the verdict and the CPU time in seconds, "RE 201 0.02".
+    std::string cell() const;
+    // The details shown beside the cell in the HTML page.
+    std::string details() const;
+};
+
+struct SolutionInfo {
+    std::string name;
+    std::map<int, RunInfo> runs;  // by test number, the selected tests only
+    bool scored = false;
+    int score = 0;
+    std::string scorerInput;      // what the scorer was given
+};
+
+struct Report {
+    double cpuSeconds = 1;
+    long long memoryMiB = 256;
+    int jobs = 1;
+    std::string jury;
+    std::vector<TestInfo> tests;  // 1 … 34
+    std::vector<SolutionInfo> solutions;
+    std::vector<BoundReach> bounds;
+    bool allTestsMade = false;    // the bounds cover the whole plan
+    std::vector<std::string> problems;  // faults of the package itself
+    std::vector<RuleCheck> checks;
+    std::string workDir;          // kept run folders, when asked for
+
+    int failedChecks() const;
+    bool passed() const { return problems.empty() && failedChecks() == 0; }
+};
+
+// The three forms of the report.
+std::string textReport(const Report& report, bool colour);
+std::string jsonReport(const Report& report);
+std::string htmlReport(const Report& report);
+
+// The name a solution is shown by in the table's header.
+std::string shortName(const std::string& solution);
+
+}  // namespace verify

@@ -1,0 +1,97 @@
+// The report as the terminal shows it: the table of verdicts grouped by the
+// scorer's groups, the score row, the bounds, the problems and the failed
+// expectations.
+#include <algorithm>
+
+#include "groups.h"
+#include "report.h"
+#include "report_common.h"
+
+namespace verify {
+
+namespace {
+
+std::string colourCode(const std::string& kind) {
+    if (kind == "ok") return "32";
+    if (kind == "wa") return "31";
+    if (kind == "pe") return "33";
+    if (kind == "re") return "35";
+    if (kind == "tl") return "36";
+    if (kind == "ml") return "34";
+    if (kind == "fl") return "1;41";
+    return "";
+}
+
+std::string padded(const std::string& s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+std::string rightAligned(const std::string& s, size_t width) {
+    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+std::string textReport(const Report& report, bool colour) {
+    auto paint = [&](const std::string& text, const std::string& code) {
+        return colour && !code.empty() ? "\x1b[" + code + "m" + text + "\x1b[0m" : text;
+    };
+    std::string out = summaryLine(report) + "\n\n";
+
+    std::vector<size_t> widths;
+    for (const auto& s : report.solutions) {
+        size_t w = shortName(s.name).size();
+        for (const auto& r : s.runs) w = std::max(w, r.second.cell().size());
+        widths.push_back(w + 2);
+    }
+    const size_t first = 7;
+    std::string header = padded(" test", first);
+    for (size_t i = 0; i < widths.size(); ++i) header += padded(shortName(report.solutions[i].name), widths[i]);
+    out += trimRight(header) + "\n";
+
+    for (int g = 0; g < groupCount; ++g) {
+        std::string rows;
+        for (const auto& t : report.tests) {
+            if (groupOf(t.number) != g + 1 || !t.selected) continue;
+            std::string row = rightAligned(std::to_string(t.number), 5) + "  ";
+            for (size_t i = 0; i < widths.size(); ++i) {
+                auto run = report.solutions[i].runs.find(t.number);
+                RunInfo none;
+                const RunInfo& r = run == report.solutions[i].runs.end() ? none : run->second;
+                std::string cell = padded(r.cell(), widths[i]);
+                if (i + 1 == widths.size()) cell = trimRight(cell);
+                row += paint(cell.substr(0, r.cell().size()), colourCode(r.verdict.kind())) + cell.substr(r.cell().size());
+            }
+            rows += trimRight(row) + "\n";
+        }
+        if (rows.empty()) continue;
+        out += groupLine(g) + "\n" + rows;
+    }
+    std::string scores = padded("score", first);
+    for (size_t i = 0; i < widths.size(); ++i) scores += padded(scoreText(report.solutions[i]), widths[i]);
+    out += trimRight(scores) + "\n";
+
+    out += "\nbounds\n";
+    for (const auto& b : report.bounds) {
+        std::string reach = b.tests.empty() ? paint("warning: no test reaches it", "33") : "tests " + testList(b.tests);
+        out += "  " + padded(b.bound, 22 + (b.bound.find('\xC2') != std::string::npos ? 1 : 0)) + reach + "\n";
+    }
+    if (!report.allTestsMade) out += "  (only the tests that were made)\n";
+
+    if (!report.problems.empty()) {
+        out += "\n" + paint("problems of the package", "31") + "\n";
+        for (const auto& p : report.problems) out += "  " + p + "\n";
+    }
+    out += "\n" + checksLine(report) + "\n";
+    for (const auto& c : report.checks) {
+        if (c.state == RuleCheck::Held) continue;
+        bool failed = c.state == RuleCheck::Failed;
+        out += "  " + (failed ? paint("FAILED", "31") : std::string("not checked")) + " " + c.solution + ": " + c.rule +
+               " - " + c.detail + "\n";
+    }
+    out += "\n" + paint(resultLine(report), report.passed() ? "32" : "1;31") + "\n";
+    if (!report.workDir.empty()) out += "run folders kept in " + report.workDir + "\n";
+    return out;
+}
+
+}  // namespace verify

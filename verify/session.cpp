@@ -1,0 +1,340 @@
+#include "session.h"
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "sha256.h"
+#include "text.h"
+
+namespace verify {
+
+namespace {
+
+// Runs f(0) … f(count − 1) on `jobs` threads at once.
+void parallelFor(int count, int jobs, const std::function<void(int)>& f) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < count; i = next++) f(i);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < jobs && t < count; ++t) threads.emplace_back(worker);
+    worker();
+    for (auto& t : threads) t.join();
+}
+
+void makeDir(const std::string& path) {
+    if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("cannot make folder " + path);
+}
+
+int removeEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
+
+// Removes a folder with everything in it, children first, links not followed.
+void removeTree(const std::string& dir) { nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
+std::string makeWorkDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string templ = std::string(base && *base ? base : "/tmp") + "/velmora-verify-XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary folder");
+    return buf.data();
+}
+
+// The first line of a file, without its line end, at most 300 characters.
+std::string firstLine(const std::string& path) {
+    std::string bytes;
+    if (!readFile(path, bytes)) return "";
+    std::string line = bytes.substr(0, bytes.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 300) line = line.substr(0, 300) + "...";
+    return line;
+}
+
+std::string two(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+bool chosen(int test, const Config& config) {
+    if (config.tests.empty()) return true;
+    for (const auto& r : config.tests)
+        if (test >= r.first && test <= r.second) return true;
+    return false;
+}
+
+class Verification {
+public:
+    Verification(const Config& config, Progress& progress)
+        : config_(config), progress_(progress), work_(makeWorkDir()) {
+        for (const char* sub : {"/tests", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
+        // Limits of the helper programs: no CPU limit, a generous wall-clock guard.
+        helper_.wallSeconds = 120;
+        solution_.cpuSeconds = config.limits.cpuSeconds;
+        solution_.wallSeconds = 5 * config.limits.cpuSeconds + 2;
+#ifndef VELMORA_SANITIZED
+        // Only a safety net: the solutions reserve a stack of a gigabyte as
+        // address space, so memory is judged by the peak resident set.
+        solution_.addressBytes = config.limits.memoryBytes + (2LL << 30);
+#endif
+    }
+    ~Verification() {
+        if (!config_.keep) removeTree(work_);
+    }
+
+    Report run(const Plan& plan, const Expectations& expectations) {
+        Report report;
+        report.cpuSeconds = config_.limits.cpuSeconds;
+        report.memoryMiB = config_.limits.memoryBytes >> 20;
+        report.jobs = config_.jobs;
+        report.jury = config_.jury;
+        report.problems = plan.problems;
+        if (config_.keep) report.workDir = work_;
+        for (int n = 1; n <= testCount; ++n) {
+            TestInfo t;
+            t.number = n;
+            auto p = plan.tests.find(n);
+            if (p != plan.tests.end()) t.plan = p->second;
+            t.selected = p != plan.tests.end() && chosen(n, config_);
+            report.tests.push_back(t);
+        }
+        std::vector<std::vector<std::string>> testProblems(testCount + 1);
+        makeTests(plan, report, testProblems);
+        makeAnswers(report, testProblems);
+        for (const auto& list : testProblems) report.problems.insert(report.problems.end(), list.begin(), list.end());
+        runSolutions(report);
+        score(report);
+
+        std::map<int, TestShape> shapes;
+        report.allTestsMade = true;
+        for (const auto& t : report.tests) {
+            if (t.made) shapes[t.number] = t.shape;
+            else report.allTestsMade = false;
+        }
+        report.bounds = boundsReached(shapes);
+
+        std::vector<SolutionOutcomes> outcomes;
+        for (const auto& s : report.solutions) {
+            SolutionOutcomes o;
+            o.name = s.name;
+            o.scored = s.scored;
+            o.score = s.score;
+            for (const auto& r : s.runs) o.verdicts[r.first] = r.second.verdict;
+            outcomes.push_back(o);
+        }
+        report.checks = checkExpectations(expectations, outcomes);
+        return report;
+    }
+
+private:
+    std::string bin(const std::string& name) const { return config_.binDir + "/" + name; }
+    std::string testFile(int n) const { return work_ + "/tests/" + two(n); }
+    std::string answerFile(int n) const { return work_ + "/answers/" + two(n); }
+
+    std::vector<int> testsWhere(const Report& report, bool needMade) const {
+        std::vector<int> list;
+        for (const auto& t : report.tests)
+            if (t.selected && (!needMade || t.made)) list.push_back(t.number);
+        return list;
+    }
+
+    void makeTests(const Plan& plan, Report& report, std::vector<std::vector<std::string>>& problems) {
+        std::vector<int> list = testsWhere(report, false);
+        progress_.begin("making and validating tests", int(list.size()));
+        parallelFor(int(list.size()), config_.jobs, [&](int i) {
+            TestInfo& t = report.tests[list[i] - 1];
+            makeTest(plan, t, problems[t.number]);
+            progress_.advance("test " + std::to_string(t.number));
+        });
+        progress_.end();
+    }
+
+    void makeTest(const Plan& plan, TestInfo& t, std::vector<std::string>& problems) {
+        const std::string name = "test " + std::to_string(t.number) + ": ";
+        const std::string file = testFile(t.number);
+        std::string bytes;
+        if (t.plan.generated) {
+            Redirect io;
+            io.stdoutFile = file;
+            io.stderrFile = file + ".gen-stderr";
+            ProcessResult r = runProcess(bin("gen"), t.plan.genArgs, work_ + "/tests", io, helper_);
+            if (r.exitCode != 0) {
+                std::string how = r.signal ? "signal " + std::to_string(r.signal) : "exit code " + std::to_string(r.exitCode);
+                problems.push_back(name + "\"" + t.plan.source + "\" failed (" + how + ") " + firstLine(io.stderrFile));
+                return;
+            }
+            readFile(file, bytes);
+        } else if (!readFile(config_.planDir + "/" + t.plan.path, bytes) || !writeFile(file, bytes)) {
+            problems.push_back(name + "cannot read " + config_.planDir + "/" + t.plan.path);
+            return;
+        }
+        t.made = true;
+        t.sha256 = sha256Hex(bytes);
+        t.shape = shapeOf(bytes);
+        auto sum = plan.sums.find(t.number);
+        t.checksumOk = sum != plan.sums.end() && sum->second == t.sha256;
+        if (sum != plan.sums.end() && !t.checksumOk)
+            problems.push_back(name + "checksum " + t.sha256 + " differs from sha256sums (" + sum->second + ")");
+
+        Redirect io;
+        io.stdinFile = file;
+        io.stdoutFile = file + ".validator";
+        ProcessResult v = runProcess(bin("validator"), {}, work_ + "/tests", io, helper_);
+        t.accepted = v.exitCode == 0;
+        if (!t.accepted) {
+            t.validatorVerdict = firstLine(io.stdoutFile);
+            if (t.validatorVerdict.empty()) t.validatorVerdict = "(exit code " + std::to_string(v.exitCode) + ", no verdict line)";
+            problems.push_back(name + "rejected by the validator: " + t.validatorVerdict);
+        }
+    }
+
+    // Runs one solution on one test in a fresh folder; `stem` names the
+    // folder and, beside it, the files of its standard streams.
+    ProcessResult runSolution(const std::string& program, int test, const std::string& stem) {
+        makeDir(stem);
+        std::string bytes;
+        readFile(testFile(test), bytes);
+        writeFile(stem + "/velmora.in", bytes);
+        Redirect io;
+        io.stdoutFile = stem + ".stdout";
+        io.stderrFile = stem + ".stderr";
+        return runProcess(bin(program), {}, stem, io, solution_);
+    }
+
+    // The checker's exit code and verdict line for an output and an answer.
+    int check(int test, const std::string& output, const std::string& answer, const std::string& stem, std::string& line) {
+        Redirect io;
+        io.stdoutFile = stem + ".checker";
+        ProcessResult r = runProcess(bin("checker"), {testFile(test), output, answer}, work_, io, helper_);
+        line = firstLine(io.stdoutFile);
+        return r.exitCode;
+    }
+
+    void makeAnswers(Report& report, std::vector<std::vector<std::string>>& problems) {
+        std::vector<int> list = testsWhere(report, true);
+        progress_.begin("jury's answers by " + config_.jury, int(list.size()));
+        parallelFor(int(list.size()), config_.jobs, [&](int i) {
+            int n = list[i];
+            const std::string stem = work_ + "/jury/" + two(n);
+            ProcessResult r = runSolution(config_.jury, n, stem);
+            Verdict v = verdictOfEnd(r, config_.limits);
+            std::string answer;
+            bool haveAnswer = readFile(stem + "/velmora.out", answer);
+            writeFile(answerFile(n), answer);
+            const std::string name = "test " + std::to_string(n) + ": ";
+            if (v.outcome != Outcome::NotRun || !haveAnswer) {
+                problems[n].push_back(name + "the jury's program " + config_.jury + " gave no answer (" +
+                                      (haveAnswer ? v.name() : "no velmora.out") + ")");
+            } else {
+                std::string line;
+                if (check(n, answerFile(n), answerFile(n), stem, line) != 0)
+                    problems[n].push_back(name + "the checker rejects the jury's answer: " + line);
+            }
+            progress_.advance("test " + std::to_string(n));
+        });
+        progress_.end();
+    }
+
+    void runSolutions(Report& report) {
+        std::vector<int> list = testsWhere(report, true);
+        for (const auto& name : config_.solutions) {
+            SolutionInfo info;
+            info.name = name;
+            for (int n : list) info.runs[n] = RunInfo{};
+            report.solutions.push_back(info);
+            makeDir(work_ + "/runs/" + name);
+        }
+        // Each worker fills only its own cell, found before the workers start.
+        struct Job { const std::string* solution; int test; RunInfo* run; };
+        std::vector<Job> jobs;
+        for (auto& s : report.solutions)
+            for (auto& r : s.runs) jobs.push_back({&s.name, r.first, &r.second});
+        progress_.begin("runs", int(jobs.size()));
+        parallelFor(int(jobs.size()), config_.jobs, [&](int i) {
+            const Job& job = jobs[i];
+            judge(*job.solution, job.test, *job.run);
+            progress_.advance(*job.solution + " test " + std::to_string(job.test) + " " + job.run->verdict.name());
+        });
+        progress_.end();
+    }
+
+    void judge(const std::string& solution, int test, RunInfo& run) {
+        const std::string stem = work_ + "/runs/" + solution + "/" + two(test);
+        ProcessResult r = runSolution(solution, test, stem);
+        run.cpuMs = r.cpuMs;
+        run.peakKiB = r.peakKiB;
+        run.exitCode = r.exitCode;
+        run.signal = r.signal;
+        run.report = firstLine(stem + ".stdout");
+        if (r.wallStopped) run.note = "stopped by the wall-clock guard";
+        else if (r.cpuStopped) run.note = "stopped when its CPU time ran out";
+        else if (!r.started) run.note = "could not be started";
+        run.verdict = verdictOfEnd(r, config_.limits);
+        if (run.verdict.outcome != Outcome::NotRun) return;
+        if (!fileExists(stem + "/velmora.out")) {
+            run.verdict.outcome = Outcome::PE;
+            run.note = "no velmora.out";
+            return;
+        }
+        run.verdict = verdictOfChecker(check(test, stem + "/velmora.out", answerFile(test), stem, run.checker));
+    }
+
+    void score(Report& report) {
+        for (const auto& t : report.tests)
+            if (!t.selected) return;
+        progress_.begin("scoring", int(report.solutions.size()));
+        for (auto& s : report.solutions) {
+            std::vector<ScoreRecord> records;
+            for (const auto& t : report.tests) {
+                ScoreRecord rec;
+                auto run = s.runs.find(t.number);
+                if (run != s.runs.end()) {
+                    rec.verdict = run->second.verdict;
+                    rec.cpuMs = run->second.cpuMs;
+                }
+                records.push_back(rec);
+            }
+            s.scorerInput = scorerFeed(records);
+            const std::string stem = work_ + "/runs/" + s.name + "/scorer";
+            writeFile(stem + ".in", s.scorerInput);
+            Redirect io;
+            io.stdinFile = stem + ".in";
+            io.stdoutFile = stem + ".out";
+            io.stderrFile = stem + ".err";
+            ProcessResult r = runProcess(bin("scorer"), {}, work_, io, helper_);
+            std::string out;
+            readFile(io.stdoutFile, out);
+            long long total;
+            s.scored = r.exitCode == 0 && parseInt(trim(out), -1000000, 1000000, total);
+            if (s.scored) s.score = int(total);
+            else
+                report.problems.push_back("the scorer gave no score for " + s.name + " (exit code " +
+                                          std::to_string(r.exitCode) + ", output \"" + out + "\")");
+            progress_.advance(s.name);
+        }
+        progress_.end();
+    }
+
+    const Config& config_;
+    Progress& progress_;
+    std::string work_;
+    Limits helper_, solution_;
+};
+
+}  // namespace
+
+Report verifyPackage(const Config& config, const Expectations& expectations, Progress& progress) {
+    Plan plan = readPlan(config.planDir);
+    Verification v(config, progress);
+    return v.run(plan, expectations);
+}
+
+}  // namespace verify

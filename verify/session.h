@@ -1,0 +1,29 @@
+// One verification of the package: make the tests, validate them, make the
+// jury's answers, run and judge every chosen solution on every chosen test,
+// score each solution, and check the outcomes against the expectations.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "expectations.h"
+#include "progress.h"
+#include "report.h"
+
+namespace verify {
+
+struct Config {
+    std::string binDir;                     // the built programs
+    std::string planDir;                    // plan.txt, sha256sums and the committed tests
+    std::vector<std::string> solutions;     // program names in binDir, in column order
+    std::string jury = "velmora_qd";        // makes the jury's answers
+    std::vector<std::pair<int, int>> tests; // chosen tests; empty: all
+    RunLimits limits;
+    int jobs = 1;
+    bool keep = false;                      // keep the work folder with every run's folder
+};
+
+Report verifyPackage(const Config& config, const Expectations& expectations, Progress& progress);
+
+}  // namespace verify
