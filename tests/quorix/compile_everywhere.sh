@@ -5,15 +5,17 @@
 set -euo pipefail
 src="$1"; shift
 out="$(mktemp -d)"; trap 'rm -rf "$out"' EXIT
-status=0
 for compiler in g++ clang++; do
-  command -v "$compiler" >/dev/null || { echo "missing $compiler"; status=1; continue; }
-  for std in c++17 c++20; do
-    for prog in "$@"; do
-      if ! "$compiler" -std=$std -Wall -Wextra -Wpedantic -Werror -O1 -I "$src/quorix" "$prog" -o "$out/prog"; then
-        echo "FAILED: $compiler -std=$std $prog"; status=1
-      fi
-    done
-  done
+  command -v "$compiler" >/dev/null || { echo "missing $compiler"; exit 1; }
 done
-exit $status
+export src out
+# One compilation per compiler, standard and program, in parallel.
+for compiler in g++ clang++; do
+  for std in c++17 c++20; do
+    for prog in "$@"; do printf '%s\0%s\0%s\0' "$compiler" "$std" "$prog"; done
+  done
+done | xargs -0 -n 3 -P "$(nproc)" sh -c '
+  if ! "$0" -std="$1" -Wall -Wextra -Wpedantic -Werror -O1 -I "$src/quorix" "$2" \
+       -o "$out/$(basename "$2" .cpp)-$0-$1"; then
+    echo "FAILED: $0 -std=$1 $2"; exit 255
+  fi'
