@@ -197,10 +197,19 @@ public:
     char readChar(char expected) {
         char b = static_cast<char>(takeSigned());
         if (b == expected) return b;
-        std::string got;
-        if (b == '\n' || b == '\r') got = "#" + std::to_string(static_cast<int>(b));
-        else got = std::string("'") + b + "'";
-        quit(_pe, "Unexpected character " + got + ", but '" + std::string(1, expected) + "' expected");
+        std::string message = "Unexpected character ";
+        if (b == '\n' || b == '\r') {
+            message += '#';
+            message += std::to_string(static_cast<int>(b));
+        } else {
+            message += '\'';
+            message += b;
+            message += '\'';
+        }
+        message += ", but '";
+        message += expected;
+        message += "' expected";
+        quit(_pe, message);
     }
 
     void readSpace() { readChar(' '); }
