@@ -6,80 +6,61 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "process.h"
+#include "plan.h"
 #include "sha256.h"
 
 namespace {
 
 const std::string planDir = std::string(VELMORA_SOURCE_DIR) + "/plan";
-const int testCount = 34;
 
-struct Entry {
-    int number = 0;
-    std::string kind;               // "file" or "gen"
-    std::vector<std::string> args;  // the path, or the generator's arguments
-};
-
-// A test's name in the checksum list: its number with two digits.
-std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
-std::vector<Entry> readPlan() {
-    std::vector<Entry> plan;
-    std::istringstream lines(harness::readFile(planDir + "/plan.txt"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line.substr(0, line.find('#')));
-        Entry e;
-        if (!(fields >> e.number)) continue;
-        fields >> e.kind;
-        for (std::string a; fields >> a;) e.args.push_back(a);
-        plan.push_back(e);
-    }
-    return plan;
+const verify::Plan& plan() {
+    static const verify::Plan read = verify::readPlan(planDir);
+    return read;
 }
 
 // The bytes of each test, made once for all the checks below.
 const std::map<int, std::string>& tests() {
     static const std::map<int, std::string> made = [] {
         std::map<int, std::string> bytes;
-        for (const Entry& e : readPlan()) {
-            if (e.kind == "file" && e.args.size() == 1) {
-                bytes[e.number] = harness::readFile(planDir + "/" + e.args[0]);
-            } else if (e.kind == "gen") {
-                harness::Spec s;
-                s.program = "gen";
-                s.args = e.args;
-                harness::Result r = harness::run(s);
-                EXPECT_EQ(r.exitCode, 0) << "test " << e.number << ": " << r.out;
-                bytes[e.number] = r.out;
-            } else {
-                ADD_FAILURE() << "test " << e.number << ": bad source \"" << e.kind << "\"";
+        for (const auto& entry : plan().tests) {
+            const verify::PlanTest& t = entry.second;
+            if (!t.generated) {
+                bytes[t.number] = harness::readFile(planDir + "/" + t.path);
+                continue;
             }
+            harness::Spec s;
+            s.program = "gen";
+            s.args = t.genArgs;
+            harness::Result r = harness::run(s);
+            EXPECT_EQ(r.exitCode, 0) << "test " << t.number << ": " << r.out;
+            bytes[t.number] = r.out;
         }
         return bytes;
     }();
     return made;
 }
 
-TEST(Plan, NamesEachTestOnceInOrder) {
-    std::vector<int> numbers;
-    for (const Entry& e : readPlan()) numbers.push_back(e.number);
+TEST(Plan, ListsEveryTestWithItsChecksum) {
+    for (const std::string& problem : plan().problems) ADD_FAILURE() << problem;
+    std::vector<int> numbers, summed;
+    for (const auto& t : plan().tests) numbers.push_back(t.first);
+    for (const auto& s : plan().sums) summed.push_back(s.first);
     std::vector<int> expected;
-    for (int i = 1; i <= testCount; ++i) expected.push_back(i);
+    for (int i = 1; i <= verify::testCount; ++i) expected.push_back(i);
     EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(summed, expected);
 }
 
 TEST(Plan, TestsAreTheBytesOfTheirChecksums) {
-    std::map<std::string, std::string> sums;
-    std::istringstream lines(harness::readFile(planDir + "/sha256sums"));
-    for (std::string sum, name; lines >> sum >> name;) sums[name] = sum;
-    ASSERT_EQ(sums.size(), static_cast<std::size_t>(testCount));
-    for (const auto& t : tests())
-        EXPECT_EQ(plan::sha256(t.second), sums[twoDigits(t.first)]) << "test " << t.first;
+    for (const auto& t : tests()) {
+        auto sum = plan().sums.find(t.first);
+        ASSERT_NE(sum, plan().sums.end()) << "test " << t.first;
+        EXPECT_EQ(verify::sha256Hex(t.second), sum->second) << "test " << t.first;
+    }
 }
 
 TEST(Plan, ValidatorAcceptsEveryTest) {
