@@ -62,8 +62,10 @@ const Shape shapes[] = {
     {"block", {"m", "h", "w"}, [](int n, const std::vector<int>& v) {
          int h = v[1], w = v[2];
          ensuref(h >= 1 && h <= n && w >= 1 && w <= n, "the block %d x %d does not fit into n = %d", h, w, n);
-         return gen::sample(gen::consecutive(1 + rnd.next(n - h + 1), h), gen::consecutive(1 + rnd.next(n - w + 1), w),
-                            v[0]);
+         // One draw a statement: the order of the draws must not be the compiler's choice.
+         int top = 1 + rnd.next(n - h + 1);
+         int left = 1 + rnd.next(n - w + 1);
+         return gen::sample(gen::consecutive(top, h), gen::consecutive(left, w), v[0]);
      }},
     {"full", {}, [](int n, const std::vector<int>&) {
          ensuref(static_cast<std::int64_t>(n) * n <= maxM, "the full grid of n = %d has more than %d cells", n, maxM);
@@ -72,7 +74,8 @@ const Shape shapes[] = {
      }},
     {"rows", {"m", "r"}, [](int n, const std::vector<int>& v) {
          ensuref(v[1] >= 1 && v[1] <= n, "r = %d is outside [1, n]", v[1]);
-         return gen::sample(gen::someLines(n, v[1]), gen::consecutive(1, n), v[0]);
+         gen::Lines rows = gen::someLines(n, v[1]);
+         return gen::sample(rows, gen::consecutive(1, n), v[0]);
      }},
     {"perm", {"m"}, [](int n, const std::vector<int>& v) { return gen::bands(n, v[0], 1); }},
     {"odd", {"m", "d"}, [](int n, const std::vector<int>& v) {

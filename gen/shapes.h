@@ -56,7 +56,9 @@ inline Cells sample(const Lines& rows, const Lines& columns, int m) {
         // At least 20 cells per wanted one: drawing until m are distinct is quick.
         std::unordered_set<std::int64_t> seen;
         while (static_cast<int>(chosen.size()) < m) {
-            std::int64_t cell = rnd.next(static_cast<int>(rows.size())) * w + rnd.next(static_cast<int>(w));
+            // Two statements: the order of the draws must not be the compiler's choice.
+            std::int64_t cell = rnd.next(static_cast<int>(rows.size())) * w;
+            cell += rnd.next(static_cast<int>(w));
             if (seen.insert(cell).second) chosen.push_back(cell);
         }
     }
