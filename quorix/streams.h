@@ -256,8 +256,8 @@ public:
     void nextLine();
 
     // --- Reads checked against a pattern (pattern_reads.h).
-    std::string readToken(const std::string& ptrn, const std::string& variableName);
-    std::string readLine(const std::string& ptrn, const std::string& variableName);
+    std::string readToken(const std::string& ptrn, const std::string& variableName = "");
+    std::string readLine(const std::string& ptrn, const std::string& variableName = "");
 
     // Reports a failure of this stream and ends the process (verdicts.h).
     [[noreturn]] void quit(ResultCode code, const char* message);
