@@ -12,7 +12,7 @@ std::string testList(const std::vector<int>& tests) {
         size_t j = i;
         while (j + 1 < tests.size() && tests[j + 1] == tests[j] + 1) ++j;
         s += (s.empty() ? "" : ", ") + std::to_string(tests[i]);
-        if (j > i) s += "-" + std::to_string(tests[j]);
+        if (j > i) (s += '-') += std::to_string(tests[j]);
         i = j + 1;
     }
     return s;

@@ -79,17 +79,17 @@ std::string textReport(const Report& report, bool colour) {
     if (!report.allTestsMade) out += "  (only the tests that were made)\n";
 
     if (!report.problems.empty()) {
-        out += "\n" + paint("problems of the package", "31") + "\n";
+        (out += '\n') += paint("problems of the package", "31") + "\n";
         for (const auto& p : report.problems) out += "  " + p + "\n";
     }
-    out += "\n" + checksLine(report) + "\n";
+    (out += '\n') += checksLine(report) + "\n";
     for (const auto& c : report.checks) {
         if (c.state == RuleCheck::Held) continue;
         bool failed = c.state == RuleCheck::Failed;
         out += "  " + (failed ? paint("FAILED", "31") : std::string("not checked")) + " " + c.solution + ": " + c.rule +
                " - " + c.detail + "\n";
     }
-    out += "\n" + paint(resultLine(report), report.passed() ? "32" : "1;31") + "\n";
+    (out += '\n') += paint(resultLine(report), report.passed() ? "32" : "1;31") + "\n";
     if (!report.workDir.empty()) out += "run folders kept in " + report.workDir + "\n";
     return out;
 }

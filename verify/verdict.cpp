@@ -29,8 +29,12 @@ const OutcomeName& entry(Outcome o) {
 
 std::string Verdict::name() const {
     std::string n = entry(outcome).name;
-    if (outcome == Outcome::RE && signal) n += " SIG" + std::to_string(signal);
-    else if (outcome == Outcome::RE && errorNumber) n += " " + std::to_string(errorNumber);
+    // Appended piece by piece: a literal plus a temporary string trips a false
+    // overlap warning of g++ 12 at C++20.
+    if (outcome == Outcome::RE && (signal || errorNumber)) {
+        n += signal ? " SIG" : " ";
+        n += std::to_string(signal ? signal : errorNumber);
+    }
     return n;
 }
 

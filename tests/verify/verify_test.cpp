@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <map>
-#include <regex>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,38 +121,71 @@ private:
 // Cells by (solution column, test) from each of the three reports.
 using Cells = std::map<std::pair<size_t, int>, std::string>;
 
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The text between `open` and the next `close` from `from` on; moves `from` past it.
+bool between(const std::string& s, const std::string& open, const std::string& close, size_t& from, std::string& got) {
+    size_t a = s.find(open, from);
+    if (a == std::string::npos) return false;
+    a += open.size();
+    size_t b = s.find(close, a);
+    if (b == std::string::npos) return false;
+    got = s.substr(a, b - a);
+    from = b + close.size();
+    return true;
+}
+
+// Words separated by two or more spaces.
+std::vector<std::string> columns(const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < line.size();) {
+        size_t gap = line.find("  ", i);
+        out.push_back(line.substr(i, gap - i));
+        if (gap == std::string::npos) break;
+        i = line.find_first_not_of(' ', gap);
+    }
+    return out;
+}
+
 Cells tableCells(const std::string& out) {
     Cells cells;
-    std::regex row(R"(^ *(\d+)  (.*)$)");
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line) && line.compare(0, 5, "score") != 0) {
-        std::smatch m;
-        if (!std::regex_match(line, m, row)) continue;
-        std::string rest = m[2];
-        const std::regex gap("  +");
-        std::sregex_token_iterator it(rest.begin(), rest.end(), gap, -1), end;
-        for (size_t col = 0; it != end; ++it, ++col) cells[{col, std::stoi(m[1])}] = *it;
+    for (const auto& line : textLines(out)) {
+        if (line.compare(0, 5, "score") == 0) break;
+        size_t digits = line.find_first_not_of(' ');
+        if (digits == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[digits]))) continue;
+        std::vector<std::string> row = columns(line.substr(digits));
+        for (size_t col = 1; col < row.size(); ++col) cells[{col - 1, std::stoi(row[0])}] = row[col];
     }
     return cells;
 }
 
+std::string unescaped(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') out += '\n', ++i;
+        else out += s[i];
+    }
+    return out;
+}
+
 Cells jsonCells(const std::string& json, std::map<std::string, std::string>& feeds) {
     Cells cells;
-    std::regex name(R"re(\{"name": "([^"]*)", "score": [^,]*, "scorer_input": "([^"]*)")re");
-    std::regex run(R"re(\{"test": (\d+), "cell": "([^"]*)")re");
-    std::istringstream in(json);
-    std::string line;
     size_t col = 0;
     bool any = false;
-    while (std::getline(in, line)) {
-        std::smatch m;
-        if (std::regex_search(line, m, name)) {
+    for (const auto& line : textLines(json)) {
+        size_t at = 0;
+        std::string name, feed, test, cell;
+        if (between(line, "{\"name\": \"", "\"", at, name) && between(line, "\"scorer_input\": \"", "\"", at, feed)) {
             col = any ? col + 1 : 0;
             any = true;
-            feeds[m[1]] = std::regex_replace(std::string(m[2]), std::regex(R"(\\n)"), "\n");
-        } else if (std::regex_search(line, m, run)) {
-            cells[{col, std::stoi(m[1])}] = m[2];
+            feeds[name] = unescaped(feed);
+        } else if (between(line, "{\"test\": ", ",", at, test) && between(line, "\"cell\": \"", "\"", at, cell)) {
+            cells[{col, std::stoi(test)}] = cell;
         }
     }
     return cells;
@@ -159,16 +193,12 @@ Cells jsonCells(const std::string& json, std::map<std::string, std::string>& fee
 
 Cells htmlCells(const std::string& html) {
     Cells cells;
-    std::regex row(R"re(^<tr><td title="[^"]*">(\d+)</td>(.*)</tr>$)re");
-    std::regex cell(R"re(<td class="[a-z]+" title="[^"]*">([^<]*)</td>)re");
-    std::istringstream in(html);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::smatch m;
-        if (!std::regex_match(line, m, row)) continue;
-        std::string rest = m[2];
-        size_t col = 0;
-        for (std::sregex_iterator it(rest.begin(), rest.end(), cell), end; it != end; ++it) cells[{col++, std::stoi(m[1])}] = (*it)[1];
+    for (const auto& line : textLines(html)) {
+        size_t at = 0;
+        std::string test, cell;
+        if (line.compare(0, 8, "<tr><td ") != 0 || !between(line, "\">", "</td>", at, test)) continue;
+        for (size_t col = 0; between(line, "<td class=\"", "</td>", at, cell); ++col)
+            cells[{col, std::stoi(test)}] = cell.substr(cell.rfind('>') + 1);
     }
     return cells;
 }
@@ -228,9 +258,10 @@ TEST_F(VerifyPackage, GivesTheScorerEveryTestsRecordInOrder) {
         }
         EXPECT_EQ(got, want) << s;
     }
-    std::smatch scores;
-    ASSERT_TRUE(std::regex_search(result->out, scores, std::regex("\nscore( .*)\n"))) << result->out;
-    EXPECT_EQ(std::regex_replace(std::string(scores[1]), std::regex(" +"), " "), " 34 33 33 33 31 29");
+    std::vector<std::string> scores;
+    for (const auto& line : textLines(result->out))
+        if (line.compare(0, 6, "score ") == 0) scores = columns(line);
+    EXPECT_EQ(scores, (std::vector<std::string>{"score", "34", "33", "33", "33", "31", "29"})) << result->out;
 }
 
 TEST_F(VerifyPackage, VerdictsDoNotDependOnTheNumberOfJobs) {
