@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "expectations.h"
@@ -109,8 +108,7 @@ int main(int argc, char** argv) {
     Config config;
     std::string jsonFile, htmlFile, expectFile, colour = "auto";
     config.binDir = ownFolder();
-    config.jobs = int(std::thread::hardware_concurrency());
-    if (config.jobs < 1) config.jobs = 1;
+    config.jobs = availableCores();
     for (const char* s : defaultSolutions) config.solutions.push_back(s);
 
     for (int i = 1; i < argc; ++i) {

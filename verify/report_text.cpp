@@ -76,7 +76,7 @@ std::string textReport(const Report& report, bool colour) {
         std::string reach = b.tests.empty() ? paint("warning: no test reaches it", "33") : "tests " + testList(b.tests);
         out += "  " + padded(b.bound, 22 + (b.bound.find('\xC2') != std::string::npos ? 1 : 0)) + reach + "\n";
     }
-    if (!report.allTestsMade) out += "  (only the tests that were made)\n";
+    if (!report.allTestsMade) out += "  (over the tests made only, not the whole plan)\n";
 
     if (!report.problems.empty()) {
         (out += '\n') += paint("problems of the package", "31") + "\n";

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <ftw.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,7 +80,10 @@ public:
         // Limits of the helper programs: no CPU limit, a generous wall-clock guard.
         helper_.wallSeconds = 120;
         solution_.cpuSeconds = config.limits.cpuSeconds;
-        solution_.wallSeconds = 5 * config.limits.cpuSeconds + 2;
+        // The guard grows with the runs that share a core, so that a run
+        // that computes is stopped by its CPU time, never by the guard.
+        double shared = double(config.jobs) / availableCores();
+        solution_.wallSeconds = (5 * config.limits.cpuSeconds + 2) * (shared > 1 ? shared : 1);
 #ifndef VELMORA_SANITIZED
         // Only a safety net: the solutions reserve a stack of a gigabyte as
         // address space, so memory is judged by the peak resident set.
@@ -330,6 +334,14 @@ private:
 };
 
 }  // namespace
+
+int availableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? int(n) : 1;
+}
 
 Report verifyPackage(const Config& config, const Expectations& expectations, Progress& progress) {
     Plan plan = readPlan(config.planDir);

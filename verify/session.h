@@ -24,6 +24,9 @@ struct Config {
     bool keep = false;                      // keep the work folder with every run's folder
 };
 
+// The cores this process may run on.
+int availableCores();
+
 Report verifyPackage(const Config& config, const Expectations& expectations, Progress& progress);
 
 }  // namespace verify
