@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -49,10 +50,13 @@ std::string makeWorkDir() {
     return buf.data();
 }
 
-// The first line of a file, without its line end, at most 300 characters.
+// The first line of a file, without its line end, at most 300 characters;
+// only the file's start is read, however much a run wrote.
 std::string firstLine(const std::string& path) {
-    std::string bytes;
-    if (!readFile(path, bytes)) return "";
+    std::ifstream in(path, std::ios::binary);
+    char buf[512];
+    in.read(buf, sizeof buf);
+    std::string bytes(buf, static_cast<size_t>(in.gcount()));
     std::string line = bytes.substr(0, bytes.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 300) line = line.substr(0, 300) + "...";
