@@ -121,10 +121,7 @@ public:
     // The whole run: files, reading woven into the building of the graph,
     // pairing, walks, letters.
     static void run() {
-        support::openInput("velmora.in");
-        support::ioCheck();
-        support::createOutput("velmora.out");
-        support::ioCheck();
+        support::openFiles();
         n = support::readInt();
         m = support::readInt();
         support::ioCheck();
@@ -162,12 +159,9 @@ public:
             if (head(v) != 0) walk(v, -1);
 
         for (std::int64_t i = 1; i <= m; ++i) {
-            support::writeChar(letter(colour(pointEdge(i))));
-            support::flush();
-            support::ioCheck();
+            support::writeLetter(letter(colour(pointEdge(i))));
         }
-        support::writeLineEnd();
-        support::ioCheck();
+        support::endLine();
     }
 
     [[noreturn]] static void main() { support::runProgram(Shape::stackBytes, &run); }

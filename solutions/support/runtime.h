@@ -71,6 +71,25 @@ inline void flush() {
 void writeText(const char* text);
 // Writes CR LF, then flushes.
 void writeLineEnd();
+// The steps every solution program shares, each I/O check at the caller's own
+// address: opening "velmora.in" and creating "velmora.out"; one letter; the
+// line end.
+[[gnu::always_inline]] inline void openFiles() {
+    openInput("velmora.in");
+    ioCheck();
+    createOutput("velmora.out");
+    ioCheck();
+}
+[[gnu::always_inline]] inline void writeLetter(char c) {
+    writeChar(c);
+    flush();
+    ioCheck();
+}
+[[gnu::always_inline]] inline void endLine() {
+    writeLineEnd();
+    ioCheck();
+}
+
 // The normal end: buffer written out, files closed, exit code 0.
 [[noreturn]] void normalEnd();
 

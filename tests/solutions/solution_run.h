@@ -57,6 +57,14 @@ inline Grid diagonal(int m) {
     return t;
 }
 
+// Tests within every variant's capacities, none with a trail near the 1 MiB
+// stacks' limit (at most 3m edges), m even and odd.
+inline std::vector<Grid> agreementTests() {
+    return {randomTest(1000, 5000, 8), randomTest(50000, 20000, 9), randomTest(99999, 20000, 10),
+            longTrail(20000),          randomTest(1000, 4999, 11),  randomTest(20, 201, 12),
+            diagonal(15001)};
+}
+
 inline harness::Result solve(const std::string& program, const std::string& input) {
     harness::Spec spec;
     spec.program = program;
