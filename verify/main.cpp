@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
         if (opt == "--solutions") {
             config.solutions = commaList(value);
             if (config.solutions.empty()) fail("--solutions needs at least one name");
+            for (size_t k = 0; k < config.solutions.size(); ++k)
+                if (std::count(config.solutions.begin(), config.solutions.begin() + long(k), config.solutions[k]))
+                    fail("--solutions names " + config.solutions[k] + " twice");
         } else if (opt == "--tests") {
             if (!parseRanges(value, 1, testCount, config.tests)) fail("--tests expects test numbers and ranges of 1-34, e.g. 1-5,31");
         } else if (opt == "--tl") {
