@@ -15,7 +15,7 @@ for compiler in g++ clang++; do
     for prog in "$@"; do printf '%s\0%s\0%s\0' "$compiler" "$std" "$prog"; done
   done
 done | xargs -0 -n 3 -P "$(nproc)" sh -c '
-  if ! "$0" -std="$1" -Wall -Wextra -Wpedantic -Werror -O2 -I "$src/quorix" "$2" \
+  if ! "$0" -std="$1" -Wall -Wextra -Wpedantic -Werror -O2 -I "$src/quorix" -I "$src/tests/harness" "$2" \
        -o "$out/$(basename "$2" .cpp)-$0-$1"; then
     echo "FAILED: $0 -std=$1 $2"; exit 255
   fi'

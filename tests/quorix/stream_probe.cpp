@@ -3,8 +3,7 @@
 // result and the library's own verdict line in one run.
 //
 //   stream_probe <binding> <operation>...
-// bindings: strict (validator mode on standard input), lenient (standard input),
-//           output:<file>, output-strict:<file>, answer:<file>, input:<file>
+// bindings: as tests/harness/probe_binding.h lists them
 // operations: int, int:<min>:<max>[:<name>], token, ll:<text>, eof, seekEof, eoln,
 //             seekEoln, readEof, readEoln, space, char:<c>, cur, next, skip, reset,
 //             close, done (prints "done" and exits 0)
@@ -13,40 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "quorix.h"
+#include "probe_binding.h"
 
 namespace {
-
-InStream& bind(const std::string& binding) {
-    auto fileOf = [&](const char* prefix) { return binding.substr(std::string(prefix).size()); };
-    if (binding == "strict") {
-        registerValidation();
-        return inputStream;
-    }
-    if (binding == "lenient") {
-        inputStream.init(stdin, roleInput);
-        return inputStream;
-    }
-    if (binding.rfind("output-strict:", 0) == 0) {
-        outputStream.init(fileOf("output-strict:"), roleOutput);
-        outputStream.strict = true;
-        return outputStream;
-    }
-    if (binding.rfind("output:", 0) == 0) {
-        outputStream.init(fileOf("output:"), roleOutput);
-        return outputStream;
-    }
-    if (binding.rfind("answer:", 0) == 0) {
-        answerStream.init(fileOf("answer:"), roleAnswer);
-        return answerStream;
-    }
-    if (binding.rfind("input:", 0) == 0) {
-        inputStream.init(fileOf("input:"), roleInput);
-        return inputStream;
-    }
-    std::fprintf(stderr, "unknown binding %s\n", binding.c_str());
-    std::exit(100);
-}
 
 void show(const std::string& what) { std::printf("%s\n", what.c_str()); }
 void show(bool value) { show(std::string(value ? "true" : "false")); }
@@ -66,7 +34,7 @@ std::vector<std::string> fields(const std::string& op) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 100;
-    InStream& s = bind(argv[1]);
+    InStream& s = probe::bindStream(argv[1]);
     for (int i = 2; i < argc; ++i) {
         std::string op = argv[i];
         std::vector<std::string> f = fields(op);

@@ -5,37 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "probe_cases.h"
 
 namespace {
 
-struct Case {
-    const char* title;
-    std::string binding;            // how the probe binds its stream
-    std::string input;              // standard input, or the file "f" for file bindings
-    std::vector<std::string> ops;
-    std::string out;                // every byte expected on standard output
-    int exitCode;
-};
+using Case = harness::ProbeCase;
 
-harness::Result probe(const Case& c) {
-    harness::Spec spec;
-    spec.program = "stream_probe";
-    spec.args = {c.binding};
-    spec.args.insert(spec.args.end(), c.ops.begin(), c.ops.end());
-    if (c.binding.find(":f") != std::string::npos) spec.files["f"] = c.input;
-    else spec.input = c.input;
-    return harness::run(spec);
-}
-
-void expectCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        harness::Result r = probe(c);
-        EXPECT_EQ(harness::visible(r.out), harness::visible(c.out)) << c.title;
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.title;
-        EXPECT_EQ(r.err, "") << c.title;
-    }
-}
+void expectCases(const std::vector<Case>& cases) { harness::expectProbeCases("stream_probe", cases); }
 
 std::string failStdin(const std::string& message) { return "FAIL " + message + " (stdin)\n"; }
 std::string notInteger(const std::string& token) { return failStdin("Expected integer, but \"" + token + "\" found"); }

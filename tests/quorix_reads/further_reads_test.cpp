@@ -6,33 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "probe_cases.h"
 
 namespace {
 
-struct Case {
-    const char* title;
-    std::string binding;  // strict, lenient, output (input goes to the file "f"), missing
-    std::string input;
-    std::vector<std::string> ops;
-    std::string out;  // every byte expected on standard output
-    int exitCode;
-};
+using Case = harness::ProbeCase;
 
-void expectCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        harness::Spec spec;
-        spec.program = "reads_probe";
-        spec.args = {c.binding};
-        spec.args.insert(spec.args.end(), c.ops.begin(), c.ops.end());
-        if (c.binding == "output") spec.files["f"] = c.input;
-        else spec.input = c.input;
-        harness::Result r = harness::run(spec);
-        EXPECT_EQ(harness::visible(r.out), harness::visible(c.out)) << c.title;
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.title;
-        EXPECT_EQ(r.err, "") << c.title;
-    }
-}
+void expectCases(const std::vector<Case>& cases) { harness::expectProbeCases("reads_probe", cases); }
 
 std::string failStdin(const std::string& message) { return "FAIL " + message + " (stdin)\n"; }
 std::string notDouble(const std::string& token) { return failStdin("Expected double, but \"" + token + "\" found"); }

@@ -13,30 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "quorix.h"
+#include "probe_binding.h"
 
 namespace {
-
-InStream& bind(const std::string& binding) {
-    if (binding == "strict") {
-        registerValidation();
-        return inputStream;
-    }
-    if (binding == "lenient") {
-        inputStream.init(stdin, roleInput);
-        return inputStream;
-    }
-    if (binding == "output") {
-        outputStream.init("f", roleOutput);
-        return outputStream;
-    }
-    if (binding == "missing") {
-        inputStream.init("no-such-file", roleInput);
-        return inputStream;
-    }
-    std::fprintf(stderr, "unknown binding %s\n", binding.c_str());
-    std::exit(100);
-}
 
 void show(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -53,7 +32,7 @@ std::string real(double v) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 100;
-    InStream& s = bind(argv[1]);
+    InStream& s = probe::bindStream(argv[1]);
     auto arg = [&](int i) -> std::string {
         if (i >= argc) std::exit(100);
         return argv[i];
