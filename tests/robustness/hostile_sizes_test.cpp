@@ -58,6 +58,8 @@ struct Hostile {
     int exitCode;
     Make out;                                     // exact standard output
     std::size_t memoryMultiple;                   // of the bytes given
+    std::string fileName = "";                    // a file the run writes, and its exact bytes
+    Make file = nullptr;
 };
 
 Make text(const std::string& s) {
@@ -83,9 +85,18 @@ TEST(HostileSizes, EndWithTheirVerdictInBoundedMemory) {
          text("1\na\na\na\n"), 80},
         {"pattern: 100000 alternatives", "pattern_trial", {}, "in", {{"in", text(alternatives + "\na\nb\n")}}, 0,
          text("1\n0\na\na\na\n"), 80},
+        {"pattern: a subject line of 100 MB", "pattern_trial", {}, "in",
+         {{"in", [] { return "a{0,100000000}\n" + repeat("a", hundredMegabytes) + "\n"; }}}, 0, text("1\n"), 3},
+        {"checker: an output token of 100 MB", "checker", {"test", "out", "ans"}, "",
+         {{"test", text("3 2\r\n1 1\r\n2 2\r\n")}, {"out", [] { return repeat("M", hundredMegabytes); }},
+          {"ans", text("MM\r\n")}},
+         2, text("wrong output format expected 2 letters, found 100000000\n"), 3},
         {"checker: a message of 3 MiB into an XML report", "checker", {"test", "out", "ans", "report", "-appes"}, "",
          {{"test", [] { return repeat("x", 3 * megabyte) + " 1\r\n"; }}, {"out", text("M\r\n")}, {"ans", text("M\r\n")}},
-         3, text("\nSee file to check exit message\n"), 8},
+         3, text("\nSee file to check exit message\n"), 8, "report", [] {
+             return "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">"
+                    "Expected integer, but &quot;" + repeat("x", 3 * megabyte) + "&quot; found (test)</result>\n";
+         }},
         {"scorer: a count of 2147483647 and three records", "scorer", {}, "in",
          {{"in", text("2147483647\n0 0 0\n1 0 0\n0 0 0\n")}}, 0, text("0"), 1},
         {"velmora_qd: a token of 100 MB", "velmora_qd", {}, "", {{"velmora.in", token}}, 106, text(""), 1},
@@ -109,6 +120,9 @@ TEST(HostileSizes, EndWithTheirVerdictInBoundedMemory) {
             EXPECT_EQ(out.size(), 31u);
         } else {
             EXPECT_TRUE(out == c.out()) << harness::visible(out.substr(0, 200)) << " ... (" << out.size() << " bytes)";
+        }
+        if (c.file) {
+            EXPECT_TRUE(harness::readFile(dir / c.fileName) == c.file()) << c.fileName;
         }
         expectPeakWithin(m, given, c.memoryMultiple);
     }
