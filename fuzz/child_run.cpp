@@ -154,6 +154,7 @@ void dieBySignal() {
 
 [[noreturn]] void finding(const char* program, const std::string& what) {
     std::fprintf(stderr, "fuzz: %s: %s\n", program, what.c_str());
+    removeFolder();
     std::abort();
 }
 
