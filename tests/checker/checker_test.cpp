@@ -15,7 +15,7 @@ const std::string jury = "WMM\r\n";
 
 harness::Result check(const std::string& output, const std::string& answer,
                       std::vector<std::string> extra = {}) {
-    harness::Spec s;
+    harness::Invocation s;
     s.program = "checker";
     s.args = {"in", "out", "ans"};
     s.args.insert(s.args.end(), extra.begin(), extra.end());
@@ -70,7 +70,7 @@ TEST(Checker, ReportFileHoldsTheMessage) {
 }
 
 TEST(Checker, MissingOutputFileAndBadTest) {
-    harness::Spec s;
+    harness::Invocation s;
     s.program = "checker";
     s.args = {"in", "out", "ans"};
     s.files = {{"in", test}, {"ans", jury}};

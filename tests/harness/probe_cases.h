@@ -23,15 +23,15 @@ struct ProbeCase {
 
 inline void expectProbeCases(const std::string& program, const std::vector<ProbeCase>& cases) {
     for (const ProbeCase& c : cases) {
-        Spec spec;
-        spec.program = program;
-        spec.args = {c.binding};
-        spec.args.insert(spec.args.end(), c.ops.begin(), c.ops.end());
+        Invocation invocation;
+        invocation.program = program;
+        invocation.args = {c.binding};
+        invocation.args.insert(invocation.args.end(), c.ops.begin(), c.ops.end());
         bool readsFileF = c.binding == "output" ||
                           (c.binding.size() >= 2 && c.binding.compare(c.binding.size() - 2, 2, ":f") == 0);
-        if (readsFileF) spec.files["f"] = c.input;
-        else spec.input = c.input;
-        Result r = run(spec);
+        if (readsFileF) invocation.files["f"] = c.input;
+        else invocation.input = c.input;
+        Result r = run(invocation);
         EXPECT_EQ(visible(r.out), visible(c.out)) << c.title;
         EXPECT_EQ(r.exitCode, c.exitCode) << c.title;
         EXPECT_EQ(r.err, "") << c.title;

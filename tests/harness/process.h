@@ -27,7 +27,7 @@
 
 namespace harness {
 
-struct Spec {
+struct Invocation {
     std::string program;                        // path, or a name under the build's bin folder
     std::vector<std::string> args;              // arguments after the program name
     std::string input;                          // bytes on standard input
@@ -126,9 +126,9 @@ inline std::map<std::string, std::string> regularFiles(const std::string& dir) {
 
 // Runs the program in the given folder (which must exist) and collects its
 // streams and exit status; the folder's files are read afterwards.
-inline Result runIn(const std::string& dir, const Spec& spec) {
-    for (const auto& f : spec.files) writeFile(dir + "/" + f.first, f.second);
-    std::string program = spec.program.find('/') == std::string::npos ? bin(spec.program) : spec.program;
+inline Result runIn(const std::string& dir, const Invocation& invocation) {
+    for (const auto& f : invocation.files) writeFile(dir + "/" + f.first, f.second);
+    std::string program = invocation.program.find('/') == std::string::npos ? bin(invocation.program) : invocation.program;
 
     int inPipe[2], outPipe[2], errPipe[2];
     if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
@@ -143,7 +143,7 @@ inline Result runIn(const std::string& dir, const Spec& spec) {
         if (chdir(dir.c_str()) != 0) _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& a : spec.args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : invocation.args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -156,11 +156,11 @@ inline Result runIn(const std::string& dir, const Spec& spec) {
     Result r;
     size_t written = 0;
     int inFd = inPipe[1];
-    if (spec.closeInput || spec.input.empty()) { close(inFd); inFd = -1; }
+    if (invocation.closeInput || invocation.input.empty()) { close(inFd); inFd = -1; }
     else fcntl(inFd, F_SETFL, O_NONBLOCK);
     int outFd = outPipe[0], errFd = errPipe[0];
     auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(static_cast<long long>(spec.timeoutSeconds * 1000));
+                    std::chrono::milliseconds(static_cast<long long>(invocation.timeoutSeconds * 1000));
     char buf[65536];
     while (outFd >= 0 || errFd >= 0) {
         pollfd fds[3];
@@ -175,10 +175,10 @@ inline Result runIn(const std::string& dir, const Spec& spec) {
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == inFd) {
-                ssize_t w = write(inFd, spec.input.data() + written, spec.input.size() - written);
+                ssize_t w = write(inFd, invocation.input.data() + written, invocation.input.size() - written);
                 if (w > 0) written += static_cast<size_t>(w);
-                if (w < 0 && errno != EAGAIN) written = spec.input.size();
-                if (written >= spec.input.size()) { close(inFd); inFd = -1; }
+                if (w < 0 && errno != EAGAIN) written = invocation.input.size();
+                if (written >= invocation.input.size()) { close(inFd); inFd = -1; }
             } else {
                 ssize_t got = read(fds[i].fd, buf, sizeof buf);
                 if (got > 0) {
@@ -202,15 +202,15 @@ inline Result runIn(const std::string& dir, const Spec& spec) {
 }
 
 // Runs the program in a fresh temporary folder, removed afterwards.
-inline Result run(const Spec& spec) {
+inline Result run(const Invocation& invocation) {
     TempDir dir;
-    return runIn(dir.path(), spec);
+    return runIn(dir.path(), invocation);
 }
 
 // Shorthand: program with standard input only.
 inline Result runWithInput(const std::string& program, const std::string& input,
                            std::vector<std::string> args = {}) {
-    Spec s;
+    Invocation s;
     s.program = program;
     s.input = input;
     s.args = std::move(args);

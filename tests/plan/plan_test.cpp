@@ -32,7 +32,7 @@ const std::map<int, std::string>& tests() {
                 bytes[t.number] = harness::readFile(planDir + "/" + t.path);
                 continue;
             }
-            harness::Spec s;
+            harness::Invocation s;
             s.program = "gen";
             s.args = t.genArgs;
             harness::Result r = harness::run(s);
@@ -74,14 +74,14 @@ TEST(Plan, ValidatorAcceptsEveryTest) {
 TEST(Plan, CheckerAcceptsTheReferenceAnswers) {
     if (!std::ifstream(harness::bin("velmora_qd")).good()) GTEST_SKIP() << "velmora_qd is not built";
     for (const auto& t : tests()) {
-        harness::Spec solve;
+        harness::Invocation solve;
         solve.program = "velmora_qd";
         solve.files = {{"velmora.in", t.second}};
         harness::Result answer = harness::run(solve);
         ASSERT_EQ(answer.exitCode, 0) << "test " << t.first << ": " << harness::visible(answer.out);
         ASSERT_EQ(answer.out, "") << "test " << t.first;
 
-        harness::Spec check;
+        harness::Invocation check;
         check.program = "checker";
         check.args = {"in", "out", "ans"};
         check.files = {{"in", t.second}, {"out", answer.file("velmora.out")}, {"ans", answer.file("velmora.out")}};

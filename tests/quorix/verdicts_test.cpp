@@ -26,11 +26,11 @@ struct Case {
 
 void expectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        harness::Spec spec;
-        spec.program = "verdict_probe";
-        spec.args = c.args;
-        spec.files = c.files;
-        harness::Result r = harness::run(spec);
+        harness::Invocation invocation;
+        invocation.program = "verdict_probe";
+        invocation.args = c.args;
+        invocation.files = c.files;
+        harness::Result r = harness::run(invocation);
         EXPECT_EQ(harness::visible(r.out), harness::visible(c.out)) << c.title;
         EXPECT_EQ(r.exitCode, c.exitCode) << c.title;
         EXPECT_EQ(r.err, "") << c.title;
@@ -102,11 +102,11 @@ TEST(Verdicts, FormattedMessages) {
 }
 
 TEST(Verdicts, MessageLongerThanTheBufferIsCut) {
-    harness::Spec spec;
-    spec.program = "verdict_probe";
-    spec.args = {"output=o", "long", "3000000"};
-    spec.files = tokenOutput;
-    harness::Result r = harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = "verdict_probe";
+    invocation.args = {"output=o", "long", "3000000"};
+    invocation.files = tokenOutput;
+    harness::Result r = harness::run(invocation);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "wrong answer " + std::string(2097151, 'x') + "\n");
 }

@@ -184,10 +184,10 @@ TEST(Patterns, Failures) {
         {"long chain", {longChain, "=" + longChain}, "1\nbuilt\n", 0},
     };
     for (const ProbeCase& c : cases) {
-        harness::Spec spec;
-        spec.program = "pattern_probe";
-        spec.args = c.args;
-        harness::Result r = harness::run(spec);
+        harness::Invocation invocation;
+        invocation.program = "pattern_probe";
+        invocation.args = c.args;
+        harness::Result r = harness::run(invocation);
         EXPECT_EQ(harness::visible(r.out), harness::visible(c.out)) << c.title;
         EXPECT_EQ(r.exitCode, c.exitCode) << c.title;
     }

@@ -71,11 +71,11 @@ struct Case {
 };
 
 void expectRun(const std::string& program, const Case& c) {
-    harness::Spec spec;
-    spec.program = program;
-    spec.args = c.args;
-    spec.files = c.files;
-    harness::Result r = harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = program;
+    invocation.args = c.args;
+    invocation.files = c.files;
+    harness::Result r = harness::run(invocation);
     std::string label = program;
     for (const std::string& a : c.args) label += " [" + a + "]";
     EXPECT_EQ(harness::visible(r.out), harness::visible(c.out)) << label;
@@ -215,10 +215,10 @@ TEST(Services, Ensure) {
 }
 
 TEST(Services, StartTestRedirectsStandardOutput) {
-    harness::Spec spec;
-    spec.program = "probe_quorix_first_17";
-    spec.args = {"start-test"};
-    harness::Result r = harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = "probe_quorix_first_17";
+    invocation.args = {"start-test"};
+    harness::Result r = harness::run(invocation);
     EXPECT_EQ(r.out, "before\n");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.files, (std::map<std::string, std::string>{{"3", "three\n"}, {"-12", "minus twelve\n"}}));
@@ -240,10 +240,10 @@ TEST(Services, NextRejectsANonPositiveBound) {
         {"6", "3\n", 0, "4e5a7cfef762\n"},
     };
     for (const DrawCase& c : cases) {
-        harness::Spec spec;
-        spec.program = "probe_quorix_first_17";
-        spec.args = {"next", c.n};
-        harness::Result r = harness::run(spec);
+        harness::Invocation invocation;
+        invocation.program = "probe_quorix_first_17";
+        invocation.args = {"next", c.n};
+        harness::Result r = harness::run(invocation);
         EXPECT_EQ(r.out, c.out) << c.n;
         EXPECT_EQ(r.exitCode, c.exitCode) << c.n;
         EXPECT_EQ(r.err, c.state) << c.n;
@@ -251,10 +251,10 @@ TEST(Services, NextRejectsANonPositiveBound) {
 }
 
 std::map<std::string, std::string> generate(const std::vector<std::string>& args) {
-    harness::Spec spec;
-    spec.program = "example_generator";
-    spec.args = args;
-    harness::Result r = harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = "example_generator";
+    invocation.args = args;
+    harness::Result r = harness::run(invocation);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.exitCode, 0);
     return r.files;

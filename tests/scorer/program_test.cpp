@@ -57,11 +57,11 @@ TEST(ScorerProgram, Runs) {
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        harness::Spec spec;
-        spec.program = "scorer";
-        spec.input = c.input;
-        spec.args = c.args;
-        harness::Result r = harness::run(spec);
+        harness::Invocation invocation;
+        invocation.program = "scorer";
+        invocation.input = c.input;
+        invocation.args = c.args;
+        harness::Result r = harness::run(invocation);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(harness::visible(r.out), harness::visible(c.out));
         EXPECT_EQ(harness::visible(r.err), harness::visible(c.err));

@@ -10,11 +10,11 @@ TEST(Faults, HandlerReports) {
     struct Case { std::string mode; int code; };
     const Case cases[] = {{"stack", 202}, {"access", 216}};
     for (const Case& c : cases) {
-        harness::Spec spec;
-        spec.program = "solution_support_probe";
-        spec.args = {c.mode};
-        spec.closeInput = true;
-        harness::Result r = harness::run(spec);
+        harness::Invocation invocation;
+        invocation.program = "solution_support_probe";
+        invocation.args = {c.mode};
+        invocation.closeInput = true;
+        harness::Result r = harness::run(invocation);
         EXPECT_EQ(r.exitCode, c.code) << c.mode;
         EXPECT_TRUE(isReport(r.out, c.code)) << c.mode;
         EXPECT_EQ(r.err, "") << c.mode;

@@ -83,10 +83,10 @@ TEST(Reference, Failures) {
 }
 
 TEST(Reference, MissingInputCreatesNoOutput) {
-    harness::Spec spec;
-    spec.program = kReference;
-    spec.closeInput = true;
-    harness::Result r = harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = kReference;
+    invocation.closeInput = true;
+    harness::Result r = harness::run(invocation);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(isReport(r.out, 2));
     EXPECT_EQ(r.out.substr(0, 21), "Runtime error   2 at ");
@@ -111,10 +111,10 @@ TEST(Reference, UnusableFiles) {
         if (c.outputFull) {
             ASSERT_EQ(symlink("/dev/full", (dir / "velmora.out").c_str()), 0);
         }
-        harness::Spec spec;
-        spec.program = kReference;
-        spec.closeInput = true;
-        harness::Result r = harness::runIn(dir.path(), spec);
+        harness::Invocation invocation;
+        invocation.program = kReference;
+        invocation.closeInput = true;
+        harness::Result r = harness::runIn(dir.path(), invocation);
         EXPECT_EQ(r.exitCode, c.code);
         EXPECT_TRUE(isReport(r.out, c.code));
         if (c.inputFolder) {

@@ -66,11 +66,11 @@ inline std::vector<Grid> agreementTests() {
 }
 
 inline harness::Result solve(const std::string& program, const std::string& input) {
-    harness::Spec spec;
-    spec.program = program;
-    spec.files["velmora.in"] = input;
-    spec.closeInput = true;
-    return harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = program;
+    invocation.files["velmora.in"] = input;
+    invocation.closeInput = true;
+    return harness::run(invocation);
 }
 
 // Whether the letters are m of "M"/"W" with every row and column balanced.

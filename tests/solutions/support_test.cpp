@@ -6,12 +6,12 @@ namespace solutions {
 namespace {
 
 harness::Result probe(std::vector<std::string> args, const std::string& input = "") {
-    harness::Spec spec;
-    spec.program = "solution_support_probe";
-    spec.args = std::move(args);
-    spec.files["velmora.in"] = input;
-    spec.closeInput = true;
-    return harness::run(spec);
+    harness::Invocation invocation;
+    invocation.program = "solution_support_probe";
+    invocation.args = std::move(args);
+    invocation.files["velmora.in"] = input;
+    invocation.closeInput = true;
+    return harness::run(invocation);
 }
 
 TEST(Support, ReadingIntegers) {

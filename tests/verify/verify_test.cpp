@@ -66,7 +66,7 @@ public:
         if (src.compare(0, 5, "file ") == 0) {
             bytes = harness::readFile(dir / ("plan/" + src.substr(5)));
         } else {
-            harness::Spec s;
+            harness::Invocation s;
             s.program = dir / "bin/gen";
             std::string args = src.substr(4);
             s.args = {args.substr(0, args.find(' ')), args.substr(args.find(' ') + 1)};
@@ -87,7 +87,7 @@ public:
     }
 
     harness::Result verify(std::vector<std::string> extra, const std::string& list = "") {
-        harness::Spec s;
+        harness::Invocation s;
         s.program = "verify_package";
         s.args = {"--bin", dir / "bin", "--plan", dir / "plan", "--expect", dir / "expect.txt", "--jury", "fx_ok",
                   "--solutions", list.empty() ? all() : list, "--tl", "0.3", "--ml", "64",
