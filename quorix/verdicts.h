@@ -88,9 +88,8 @@ inline void writeEscaped(std::FILE* file, const char* text) { writeEscaped(file,
     if (stream.role != roleOutput && code != _fail)
         report(stream, _fail, message + " (" + stream.name + ")");
 
-    const char* word = nullptr;
+    std::string word;
     unsigned short colour = 12;
-    std::string partialWord;
     if (code == _ok) {
         if (!outputStream.seekEof()) report(stream, _dirt, "Extra information in the output file");
         word = "ok ";
@@ -106,8 +105,7 @@ inline void writeEscaped(std::FILE* file, const char* text) { writeEscaped(file,
         colour = 11;
         code = _pe;
     } else if (code >= 5) {
-        partialWord = "partially correct (" + std::to_string(code - 5) + ") ";
-        word = partialWord.c_str();
+        word = "partially correct (" + std::to_string(code - 5) + ") ";
         colour = 14;
     } else {
         report(stream, _fail, "What is the code ??? ");
