@@ -20,7 +20,7 @@ int main() {
     tests.addGroup(TestGroup(wholeGroup, 1, 2, 0, ""), 0);
     tests.addGroup(TestGroup(wholeGroup, 3, 19, 30, ""), 0);
     tests.addGroup(TestGroup(wholeGroup, 20, 30, 30, ""), 0);
-    // Ten points a test, counted only for a submission that passed groups 2 and 3.
+    // Group 4: ten points a test, counted only for a submission that passed groups 2 and 3.
     tests.addGroup(TestGroup(evenPerTest, 31, 34, 40, ""), 1);
     if (!tests.coversTestsExactly(expectedPoints)) return brokenTestSetExit;
 
