@@ -162,8 +162,17 @@ Expectations parseExpectations(const std::string& text, const std::string& fileN
 }
 
 std::vector<RuleCheck> checkExpectations(const Expectations& expectations,
-                                         const std::vector<SolutionOutcomes>& solutions) {
+                                         const std::vector<SolutionOutcomes>& solutions,
+                                         const std::vector<std::string>& unbuilt) {
     std::vector<RuleCheck> checks;
+    for (const auto& name : unbuilt) {
+        RuleCheck c;
+        c.solution = name;
+        c.rule = "(entry)";
+        c.state = RuleCheck::Failed;
+        c.detail = "expected, but no such solution is built";
+        checks.push_back(c);
+    }
     for (const auto& s : solutions) {
         auto entry = expectations.bySolution.find(s.name);
         if (entry == expectations.bySolution.end() || entry->second.empty()) {

@@ -53,8 +53,10 @@ struct RuleCheck {
 };
 
 // Checks every rule of every solution that was run; a solution without an
-// entry fails with "no expectation".
+// entry fails with "no expectation", and so does the entry of each solution
+// in `unbuilt` (expected, but the build has no such program).
 std::vector<RuleCheck> checkExpectations(const Expectations& expectations,
-                                         const std::vector<SolutionOutcomes>& solutions);
+                                         const std::vector<SolutionOutcomes>& solutions,
+                                         const std::vector<std::string>& unbuilt = {});
 
 }  // namespace verify

@@ -26,7 +26,8 @@ const char* usage =
     "judges every solution on every test, scores each solution and checks the results\n"
     "against the expectations. Exit code 0: verified; 1: a problem or a failed\n"
     "expectation; 2: it could not run.\n"
-    "  --solutions A,B,...  only these solutions (default: all seven)\n"
+    "  --solutions A,B,...  only these solutions (default: every solution the build lists\n"
+    "                       in solutions.txt beside the programs)\n"
     "  --tests LIST         only these tests, e.g. 1-5,31 (scores need all tests)\n"
     "  --tl SECONDS         CPU-time limit of a run (default 1)\n"
     "  --ml MIB             memory limit of a run, peak resident set (default 256)\n"
@@ -40,9 +41,8 @@ const char* usage =
     "  --jury NAME          the program that makes the jury's answers (default velmora_qd)\n"
     "  --color WHEN         auto, always or never (default auto)\n";
 
-const char* defaultSolutions[] = {"velmora_qd", "velmora_qd_noncycle", "velmora_qd_range_check",
-                                  "velmora_qd_stack_overflow1", "velmora_qd_stack_overflow2",
-                                  "velmora_qd_brute", "velmora_qd_matrix"};
+// The list of solutions that the build writes beside the programs.
+const char* solutionList = "solutions.txt";
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "verify_package: %s\n", message.c_str());
@@ -102,6 +102,17 @@ std::vector<std::string> commaList(const std::string& text) {
 
 bool runnable(const std::string& path) { return access(path.c_str(), X_OK) == 0 && fileExists(path); }
 
+// The names of the build's list of solutions, or false when there is none.
+bool builtSolutions(const std::string& binDir, std::vector<std::string>& names) {
+    std::string text;
+    if (!readFile(binDir + "/" + solutionList, text)) return false;
+    for (const auto& line : lines(text)) {
+        std::string name = trim(line.substr(0, line.find('#')));
+        if (!name.empty()) names.push_back(name);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +120,6 @@ int main(int argc, char** argv) {
     std::string jsonFile, htmlFile, expectFile, colour = "auto";
     config.binDir = ownFolder();
     config.jobs = availableCores();
-    for (const char* s : defaultSolutions) config.solutions.push_back(s);
 
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
@@ -163,6 +173,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<std::string> built;
+    bool haveList = builtSolutions(config.binDir, built);
+    if (config.solutions.empty()) {
+        if (!haveList)
+            fail("cannot read the list of solutions " + config.binDir + "/" + solutionList +
+                 " (build the package first, or name them with --solutions)");
+        if (built.empty()) fail(config.binDir + "/" + solutionList + " names no solution");
+        config.solutions = built;
+    }
+
     std::string checkout = findCheckout(config.binDir);
     if (config.planDir.empty() || expectFile.empty()) {
         if (checkout.empty()) fail("cannot find the checkout (no plan/plan.txt here); start from its top or its build folder, or use --plan and --expect");
@@ -185,6 +205,10 @@ int main(int argc, char** argv) {
         for (const auto& e : expectations.errors) std::fprintf(stderr, "%s\n", e.c_str());
         fail("the expectations cannot be read");
     }
+    for (const auto& entry : expectations.bySolution)
+        if (std::find(built.begin(), built.end(), entry.first) == built.end() &&
+            !runnable(config.binDir + "/" + entry.first))
+            config.unbuilt.push_back(entry.first);
 
     Progress progress(isatty(2) != 0);
     Report report;

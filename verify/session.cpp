@@ -138,7 +138,7 @@ public:
             for (const auto& r : s.runs) o.verdicts[r.first] = r.second.verdict;
             outcomes.push_back(o);
         }
-        report.checks = checkExpectations(expectations, outcomes);
+        report.checks = checkExpectations(expectations, outcomes, config_.unbuilt);
         return report;
     }
 

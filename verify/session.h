@@ -22,6 +22,7 @@ struct Config {
     RunLimits limits;
     int jobs = 1;
     bool keep = false;                      // keep the work folder with every run's folder
+    std::vector<std::string> unbuilt;       // expected solutions that the build lacks
 };
 
 // The cores this process may run on.

@@ -86,12 +86,14 @@ public:
         harness::writeFile(dir / "plan/sha256sums", list);
     }
 
+    // Runs verify_package on the stand-ins; `list` names the solutions (all
+    // by default), "built" leaves them to the build's list in bin/.
     harness::Result verify(std::vector<std::string> extra, const std::string& list = "") {
         harness::Invocation s;
         s.program = "verify_package";
         s.args = {"--bin", dir / "bin", "--plan", dir / "plan", "--expect", dir / "expect.txt", "--jury", "fx_ok",
-                  "--solutions", list.empty() ? all() : list, "--tl", "0.3", "--ml", "64",
-                  "--json", dir / "report.json", "--html", dir / "report.html"};
+                  "--tl", "0.3", "--ml", "64", "--json", dir / "report.json", "--html", dir / "report.html"};
+        if (list != "built") s.args.insert(s.args.end(), {"--solutions", list.empty() ? all() : list});
         s.args.insert(s.args.end(), extra.begin(), extra.end());
         return harness::run(s);
     }
@@ -284,11 +286,12 @@ TEST_F(VerifyPackage, FailsAndNamesEveryBrokenExpectation) {
     harness::writeFile(package->dir / "broken.txt", broken);
     harness::Result r = package->verify({"--expect", package->dir / "broken.txt"});
     EXPECT_EQ(r.exitCode, 1);
-    for (const char* line : {"\nexpectations: 9 held, 3 failed, 0 not checked\n",
+    for (const char* line : {"\nexpectations: 9 held, 4 failed, 0 not checked\n",
+                             "\n  FAILED fx_other: (entry) - expected, but no such solution is built\n",
                              "\n  FAILED fx_ok: score 100 - the score is 34\n",
                              "\n  FAILED fx_re201: some RE 202 in group 3 - no test gave RE 202\n",
                              "\n  FAILED fx_short: (entry) - no expectation for this solution\n",
-                             "\nverification FAILED: 0 problems, 3 failed expectations\n"}) {
+                             "\nverification FAILED: 0 problems, 4 failed expectations\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
 }
@@ -305,6 +308,18 @@ TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
                              "  test 33: rejected by the validator: FAIL Integer 60 violates the range [1, 50] (stdin)\n",
                              "\n  not checked fx_ok: score 34 - no score: not every test was run\n",
                              "\nverification FAILED: 2 problems, 0 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
+TEST(VerifyPackageSetup, RunsTheBuildsListOfSolutionsAndFailsAnExpectedOneNotBuilt) {
+    Package p;
+    harness::writeFile(p.dir / "bin/solutions.txt", "# the build's list\nfx_ok\nfx_short\n");
+    harness::writeFile(p.dir / "expect.txt", std::string(holding) + "fx_gone:\n  all OK\n");
+    harness::Result r = p.verify({"--tests", "1-3"}, "built");
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    for (const char* line : {"\n test  fx_ok    fx_short\n", "  FAILED fx_gone: (entry) - expected, but no such solution is built\n",
+                             "\nverification FAILED: 0 problems, 1 failed expectation\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
 }
@@ -329,6 +344,10 @@ TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
     }
+    harness::Result r = p.verify({}, "built");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "verify_package: cannot read the list of solutions " + (p.dir / "bin") +
+                         "/solutions.txt (build the package first, or name them with --solutions)\n");
 }
 
 TEST(Sha256, MatchesKnownDigests) {
