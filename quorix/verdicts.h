@@ -1,8 +1,8 @@
-// Verdict reporting: the one operation that ends every run. It judges whose
-// fault a failure is by the failing stream's role, checks the contestant's
-// output for extra data before accepting, shows the verdict on the console or
-// writes it to the report file (plain or XML), closes the three streams' files
-// and exits with the verdict's exit code.
+// Verdict reporting: the one operation that ends every run. It first decides
+// the final verdict (whose fault a failure is by the failing stream's role,
+// extra data in the contestant's output before accepting), then shows it on
+// the console or writes it to the report file (plain or XML), closes the
+// three streams' files and exits with the verdict's exit code.
 #pragma once
 
 #include <cstdarg>
@@ -40,8 +40,6 @@ inline std::string formatMessage(const char* format, std::va_list args) {
 }
 
 inline void writeBytes(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-[[noreturn]] inline void report(InStream& stream, ResultCode code, const std::string& message);
 
 }  // namespace quorix_detail
 
@@ -83,72 +81,116 @@ inline void writeEscaped(std::FILE* file, const std::string& text) {
 
 inline void writeEscaped(std::FILE* file, const char* text) { writeEscaped(file, std::string(text)); }
 
-[[noreturn]] inline void quorix_detail::report(InStream& stream, ResultCode code, const std::string& message) {
-    // Whose fault: a failure of the input or answer stream is the data's or the checker's.
-    if (stream.role != roleOutput && code != _fail)
-        report(stream, _fail, message + " (" + stream.name + ")");
+namespace quorix_detail {
 
-    std::string word;
-    unsigned short colour = 12;
+// Set by registerInteraction: the program talks to a solution through its
+// standard streams, so a verdict goes to standard error (and the report
+// file), and accepting never waits for more of the solution's output.
+inline bool& interacting() {
+    static bool on = false;
+    return on;
+}
+
+// A verdict as it will be shown: nothing in it changes while it is written.
+struct Verdict {
+    ResultCode code;        // after every rewrite; _dirt has become _pe
+    std::string word;       // the console word, with its trailing blank
+    unsigned short colour;  // the console word's colour
+    std::string message;
+    int exitCode;
+};
+
+// The word, colour and exit code of a final code (_dirt is shown in its own
+// colour but counts as _pe from here on). Codes are never negative here.
+inline Verdict verdictOf(ResultCode code, const std::string& message) {
+    Verdict v = {code, "", 12, message, code};
     if (code == _ok) {
-        if (!outputStream.seekEof()) report(stream, _dirt, "Extra information in the output file");
-        word = "ok ";
-        colour = 10;
+        v.word = "ok ";
+        v.colour = 10;
     } else if (code == _wa) {
-        word = "wrong answer ";
+        v.word = "wrong answer ";
     } else if (code == _pe) {
-        word = "wrong output format ";
+        v.word = "wrong output format ";
     } else if (code == _fail) {
-        word = "FAIL ";
+        v.word = "FAIL ";
     } else if (code == _dirt) {
-        word = "wrong output format ";
-        colour = 11;
-        code = _pe;
-    } else if (code >= 5) {
-        word = "partially correct (" + std::to_string(code - 5) + ") ";
-        colour = 14;
+        v.word = "wrong output format ";
+        v.colour = 11;
+        v.code = _pe;
+        v.exitCode = _pe;
     } else {
-        report(stream, _fail, "What is the code ??? ");
+        v.word = "partially correct (" + std::to_string(code - 5) + ") ";
+        v.colour = 14;
+        v.exitCode = code - 5;
     }
-    printColoured(colour, word);
+    return v;
+}
 
-    if (!reportFileName.empty()) {
-        std::FILE* out = std::fopen(reportFileName.c_str(), "w");
-        if (!out) {
-            // The report file cannot take the message, so it goes to the console.
-            reportFileName.clear();
-            report(stream, _fail, "Can not write to Result file");
-        }
-        if (xmlReport) {
-            std::fputs("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", out);
-            if (code >= 5)
-                std::fprintf(out, "<result outcome = \"%s\" pctype = \"%d\">", outcomeTable[5].c_str(), code - 5);
-            else
-                std::fprintf(out, "<result outcome = \"%s\">", outcomeTable[code].c_str());
-            writeEscaped(out, message);
-            std::fputs("</result>\n", out);
-        } else {
-            std::fwrite(message.data(), 1, message.size(), out);
-        }
-        if (std::fclose(out) != 0) {
-            reportFileName.clear();
-            report(stream, _fail, "Can not write to Result file");
-        }
+// Decides the final verdict: whose fault a failure is (by the stream's
+// role), extra output after an accepted one, an unknown code.
+inline Verdict decide(InStream& stream, ResultCode code, const std::string& message) {
+    // A failure of the input or answer stream is the data's or the checker's.
+    if (stream.role != roleOutput && code != _fail) return verdictOf(_fail, message + " (" + stream.name + ")");
+    if (code == _ok && !interacting() && !outputStream.seekEof())
+        return verdictOf(_dirt, "Extra information in the output file");
+    if (code < 0) return verdictOf(_fail, "What is the code ??? ");
+    return verdictOf(code, message);
+}
+
+// Writes the verdict into the report file; false when the file cannot take it.
+inline bool writeReportFile(const Verdict& v) {
+    std::FILE* out = std::fopen(reportFileName.c_str(), "w");
+    if (!out) return false;
+    if (xmlReport) {
+        std::fputs("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", out);
+        if (v.code >= 5)
+            std::fprintf(out, "<result outcome = \"%s\" pctype = \"%d\">", outcomeTable[5].c_str(), v.code - 5);
+        else
+            std::fprintf(out, "<result outcome = \"%s\">", outcomeTable[v.code].c_str());
+        writeEscaped(out, v.message);
+        std::fputs("</result>\n", out);
+    } else {
+        std::fwrite(v.message.data(), 1, v.message.size(), out);
     }
+    return std::fclose(out) == 0;
+}
 
-    printColoured(7, message);
-    std::fputc('\n', stdout);
-
+// Shows the decided verdict, closes the three streams' files and exits.
+[[noreturn]] inline void writeAndExit(Verdict v) {
+    // The one verdict that writing itself decides: a report file that cannot
+    // be written gives way to a failure shown on the console.
+    if (!reportFileName.empty() && !writeReportFile(v)) {
+        reportFileName.clear();
+        v = verdictOf(_fail, "Can not write to Result file");
+    }
+    if (interacting()) {
+        // Standard output belongs to the solution.
+        std::fwrite(v.word.data(), 1, v.word.size(), stderr);
+        std::fwrite(v.message.data(), 1, v.message.size(), stderr);
+        std::fputc('\n', stderr);
+    } else {
+        printColoured(v.colour, v.word);
+        printColoured(7, v.message);
+        std::fputc('\n', stdout);
+    }
     for (InStream* s : {&inputStream, &outputStream, &answerStream}) {
         if (s->file) {
             std::fclose(s->file);
             s->file = nullptr;
         }
     }
-    setTextColour(7);
-    if (!reportFileName.empty()) std::fputs("See file to check exit message\n", stdout);
-    std::exit(code >= 5 ? code - 5 : code);
+    if (!interacting()) {
+        setTextColour(7);
+        if (!reportFileName.empty()) std::fputs("See file to check exit message\n", stdout);
+    }
+    std::exit(v.exitCode);
 }
+
+[[noreturn]] inline void report(InStream& stream, ResultCode code, const std::string& message) {
+    writeAndExit(decide(stream, code, message));
+}
+
+}  // namespace quorix_detail
 
 inline void InStream::quit(ResultCode code, const std::string& message) {
     quorix_detail::report(*this, code, message);
