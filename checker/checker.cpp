@@ -66,7 +66,7 @@ struct LineCounts {
 };
 
 struct Summary {
-    int rows = 0, columns = 0;
+    int rows, columns;
 };
 
 // Reads one answer from the stream and checks it against the test; returns

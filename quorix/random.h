@@ -58,8 +58,10 @@ public:
     std::uint64_t state;
 };
 
-// The process-wide generator, defined with the rest of the global state (state.h).
-extern random_t rnd;
+namespace quorix_detail {
+// The process-wide generator rnd, defined with the rest of the global state (state.h).
+inline random_t& globalRandom();
+}  // namespace quorix_detail
 
 // Puts the range in a random order drawn from rnd: from the last position
 // down to the second, position i is swapped with position rnd.next(i + 1).
@@ -68,5 +70,5 @@ template <typename RandomIt>
 void shuffle(RandomIt begin, RandomIt end) {
     using Distance = typename std::iterator_traits<RandomIt>::difference_type;
     for (Distance i = (end - begin) - 1; i > 0; --i)
-        std::iter_swap(begin + i, begin + rnd.next(static_cast<int>(i + 1)));
+        std::iter_swap(begin + i, begin + quorix_detail::globalRandom().next(static_cast<int>(i + 1)));
 }
