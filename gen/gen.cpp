@@ -1,19 +1,7 @@
 // The test generator of velmora: writes one valid test to standard output,
 // CR LF line ends, chosen by its arguments. The random seed comes from all the
 // arguments, so the same command line gives the same bytes everywhere.
-//
-//   gen random <n> <m>          m cells drawn from the whole grid
-//   gen block <n> <m> <h> <w>   m cells drawn from an h x w block at a random place
-//   gen full <n>                every cell of the grid
-//   gen rows <n> <m> <r>        m cells on r random rows
-//   gen perm <n> <m>            m cells on pairwise distinct rows and columns
-//   gen odd <n> <m> <d>         d wrapped diagonals over random lines (d odd): odd lines
-//   gen stair <n> <m>           the staircase (1,1), (1,2), (2,2), ...: one long trail
-//
-// followed by any of these words:
-//   shuffled     the cells in random order (else row by row, or along the shape)
-//   transposed   rows and columns swapped
-//   tag=<text>   nothing but a different seed, for another test of the same kind
+// `gen --help` lists the shapes (the table below) and the modifying words.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -51,15 +39,16 @@ struct Request {
 struct Shape {
     const char* name;
     std::vector<const char*> numbers;
+    const char* what;
     gen::Cells (*make)(int n, const std::vector<int>& v);
 };
 
 const Shape shapes[] = {
-    {"random", {"m"}, [](int n, const std::vector<int>& v) {
+    {"random", {"m"}, "m cells drawn from the whole grid", [](int n, const std::vector<int>& v) {
          gen::Lines all = gen::consecutive(1, n);
          return gen::sample(all, all, v[0]);
      }},
-    {"block", {"m", "h", "w"}, [](int n, const std::vector<int>& v) {
+    {"block", {"m", "h", "w"}, "m cells drawn from an h x w block at a random place", [](int n, const std::vector<int>& v) {
          int h = v[1], w = v[2];
          ensuref(h >= 1 && h <= n && w >= 1 && w <= n, "the block %d x %d does not fit into n = %d", h, w, n);
          // One draw a statement: the order of the draws must not be the compiler's choice.
@@ -67,22 +56,22 @@ const Shape shapes[] = {
          int left = 1 + rnd.next(n - w + 1);
          return gen::sample(gen::consecutive(top, h), gen::consecutive(left, w), v[0]);
      }},
-    {"full", {}, [](int n, const std::vector<int>&) {
+    {"full", {}, "every cell of the grid (n <= 316)", [](int n, const std::vector<int>&) {
          ensuref(static_cast<std::int64_t>(n) * n <= maxM, "the full grid of n = %d has more than %d cells", n, maxM);
          gen::Lines all = gen::consecutive(1, n);
          return gen::sample(all, all, n * n);
      }},
-    {"rows", {"m", "r"}, [](int n, const std::vector<int>& v) {
+    {"rows", {"m", "r"}, "m cells on r random rows", [](int n, const std::vector<int>& v) {
          ensuref(v[1] >= 1 && v[1] <= n, "r = %d is outside [1, n]", v[1]);
          gen::Lines rows = gen::someLines(n, v[1]);
          return gen::sample(rows, gen::consecutive(1, n), v[0]);
      }},
-    {"perm", {"m"}, [](int n, const std::vector<int>& v) { return gen::bands(n, v[0], 1); }},
-    {"odd", {"m", "d"}, [](int n, const std::vector<int>& v) {
+    {"perm", {"m"}, "m cells on pairwise distinct rows and columns", [](int n, const std::vector<int>& v) { return gen::bands(n, v[0], 1); }},
+    {"odd", {"m", "d"}, "d wrapped diagonals over random lines (d odd): odd lines", [](int n, const std::vector<int>& v) {
          ensuref(v[1] % 2 == 1, "d = %d must be odd", v[1]);
          return gen::bands(n, v[0], v[1]);
      }},
-    {"stair", {"m"}, [](int n, const std::vector<int>& v) { return gen::staircase(n, v[0]); }},
+    {"stair", {"m"}, "the staircase (1,1), (1,2), (2,2), ...: one long trail", [](int n, const std::vector<int>& v) { return gen::staircase(n, v[0]); }},
 };
 
 // Builds the shape that the first words name.
@@ -90,7 +79,7 @@ Request build(const std::vector<std::string>& words) {
     const Shape* shape = nullptr;
     for (const Shape& s : shapes)
         if (!words.empty() && words[0] == s.name) shape = &s;
-    if (!shape) quitf(_fail, "%s", usage);
+    if (!shape) quitf(_fail, "%s (see gen --help)", usage);
     Request r;
     r.n = number(words, 1, "n");
     ensuref(r.n >= 1 && r.n <= maxN, "n = %d is outside [1, %d]", r.n, maxN);
@@ -106,6 +95,22 @@ Request build(const std::vector<std::string>& words) {
     return r;
 }
 
+void printHelp() {
+    std::printf("%s\n\nWrites one valid test (n, m, then m cells, CR LF line ends) to standard output.\n"
+                "The seed comes from all the arguments: the same words give the same bytes.\n\nshapes:\n",
+                usage);
+    for (const Shape& s : shapes) {
+        std::string words = std::string(s.name) + " <n>";
+        for (const char* number : s.numbers) words += std::string(" <") + number + ">";
+        std::printf("  %-24s %s\n", words.c_str(), s.what);
+    }
+    std::printf("\nthen any of:\n"
+                "  %-24s %s\n  %-24s %s\n  %-24s %s\n\n"
+                "A request that cannot give a valid test ends with a FAIL line and exit code 3.\n",
+                "shuffled", "the cells in random order (else row by row, or along the shape)", "transposed",
+                "rows and columns swapped", "tag=<text>", "nothing but a different seed, for another test of the same kind");
+}
+
 void write(const Request& r) {
     std::string text = std::to_string(r.n) + " " + std::to_string(r.cells.size()) + "\r\n";
     for (const gen::Cell& c : r.cells) text += std::to_string(c.x) + " " + std::to_string(c.y) + "\r\n";
@@ -117,6 +122,10 @@ void write(const Request& r) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        printHelp();
+        return 0;
+    }
     registerGen(argc, argv);
     std::vector<std::string> words(argv + 1, argv + argc);
     Request r = build(words);

@@ -176,7 +176,9 @@ private:
             ProcessResult r = runProcess(bin("gen"), t.plan.genArgs, work_ + "/tests", io, helper_);
             if (r.exitCode != 0) {
                 std::string how = r.signal ? "signal " + std::to_string(r.signal) : "exit code " + std::to_string(r.exitCode);
-                problems.push_back(name + "\"" + t.plan.source + "\" failed (" + how + ") " + firstLine(io.stderrFile));
+                // gen says why on standard output (its FAIL line), anything else on standard error.
+                std::string why = trim(firstLine(file) + " " + firstLine(io.stderrFile));
+                problems.push_back(name + "\"" + t.plan.source + "\" failed (" + how + ")" + (why.empty() ? "" : ": " + why));
                 return;
             }
             readFile(file, bytes);

@@ -1,7 +1,7 @@
 // Small stand-ins for the package's programs, so that the verifier can be
 // tested without them: one program that acts by the name it is started as
 // (a symbolic link per role). The tests are single rows and diagonals.
-//   gen row K | gen diag K     one test on standard output
+//   gen row K | gen diag K     one test on standard output, else a FAIL line
 //   validator                  rejects n above 50, with a verdict line
 //   checker IN OUT ANS         PE for a wrong length or letter, WA for an unbalanced line
 //   scorer                     prints the number of passed records
@@ -89,8 +89,11 @@ std::string fileText(const char* path) {
 }
 
 int gen(int argc, char** argv) {
-    if (argc != 3) return 3;
-    std::string kind = argv[1];
+    std::string kind = argc == 3 ? argv[1] : "";
+    if (kind != "row" && kind != "diag") {
+        std::printf("FAIL usage: gen row|diag K\n");  // gen's verdict line goes to standard output
+        return 3;
+    }
     long k = std::atol(argv[2]);
     std::printf("%ld %ld\r\n", k, k);
     for (long i = 1; i <= k; ++i) std::printf("%ld %ld\r\n", kind == "row" ? 1 : i, i);

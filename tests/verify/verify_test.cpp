@@ -298,6 +298,7 @@ TEST_F(VerifyPackage, FailsAndNamesEveryBrokenExpectation) {
 
 TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
     Package p;
+    p.setTest(32, "gen dag 3");
     p.setTest(33, "gen diag 60");
     p.sums[2] = std::string(64, '0');
     p.writePlan();
@@ -305,9 +306,10 @@ TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
     EXPECT_EQ(r.exitCode, 1);
     for (const char* line : {"\nproblems of the package\n  test 2: checksum ",
                              " differs from sha256sums (0000000000000000000000000000000000000000000000000000000000000000)\n"
+                             "  test 32: \"gen dag 3\" failed (exit code 3): FAIL usage: gen row|diag K\n"
                              "  test 33: rejected by the validator: FAIL Integer 60 violates the range [1, 50] (stdin)\n",
                              "\n  not checked fx_ok: score 34 - no score: not every test was run\n",
-                             "\nverification FAILED: 2 problems, 0 failed expectations\n"}) {
+                             "\nverification FAILED: 3 problems, 0 failed expectations\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
 }
