@@ -15,31 +15,11 @@
 #include "report.h"
 #include "session.h"
 #include "text.h"
+#include "usage_text.h"
 
 using namespace verify;
 
 namespace {
-
-const char* usage =
-    "usage: verify_package [options]\n"
-    "Makes the tests of the plan, validates them, makes the jury's answers, runs and\n"
-    "judges every solution on every test, scores each solution and checks the results\n"
-    "against the expectations. Exit code 0: verified; 1: a problem or a failed\n"
-    "expectation; 2: it could not run.\n"
-    "  --solutions A,B,...  only these solutions (default: every solution the build lists\n"
-    "                       in solutions.txt beside the programs)\n"
-    "  --tests LIST         only these tests, e.g. 1-5,31 (scores need all tests)\n"
-    "  --tl SECONDS         CPU-time limit of a run (default 1)\n"
-    "  --ml MIB             memory limit of a run, peak resident set (default 256)\n"
-    "  --jobs N             runs at a time (default: the number of cores)\n"
-    "  --keep               keep the work folder with every run's folder\n"
-    "  --json FILE          the JSON report (default: verify-report.json in the build folder)\n"
-    "  --html FILE          the HTML report (default: verify-report.html in the build folder)\n"
-    "  --bin DIR            the built programs (default: this program's folder)\n"
-    "  --plan DIR           the test plan (default: plan/ of the checkout)\n"
-    "  --expect FILE        the expectations (default: verify/expectations.txt of the checkout)\n"
-    "  --jury NAME          the program that makes the jury's answers (default velmora_qd)\n"
-    "  --color WHEN         auto, always or never (default auto)\n";
 
 // The list of solutions that the build writes beside the programs.
 const char* solutionList = "solutions.txt";
@@ -124,7 +104,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
         if (opt == "--help" || opt == "-h") {
-            std::fputs(usage, stdout);
+            std::fputs(usageText, stdout);
             return 0;
         }
         if (opt == "--keep") {
