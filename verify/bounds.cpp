@@ -71,4 +71,37 @@ std::vector<BoundReach> boundsReached(const std::map<int, TestShape>& shapes) {
     return out;
 }
 
+namespace {
+
+long long valueOf(const GroupLimit& limit, const TestShape& t) { return limit.what == 'n' ? t.n : t.m; }
+
+}  // namespace
+
+std::vector<BoundReach> groupBoundsReached(const GroupTable& groups, const std::map<int, TestShape>& shapes) {
+    std::vector<BoundReach> out;
+    for (const auto& g : groups.groups)
+        for (const auto& limit : g.limits) {
+            BoundReach r;
+            r.bound = "group " + std::to_string(g.number) + ": " + limit.what + " = " + std::to_string(limit.most);
+            for (const auto& s : shapes)
+                if (g.holds(s.first) && s.second.read && valueOf(limit, s.second) == limit.most) r.tests.push_back(s.first);
+            out.push_back(r);
+        }
+    return out;
+}
+
+std::vector<std::string> groupLimitViolations(const GroupTable& groups, const std::map<int, TestShape>& shapes) {
+    std::vector<std::string> out;
+    for (const auto& s : shapes) {
+        int g = groups.groupOf(s.first);
+        if (g == 0 || !s.second.read) continue;
+        for (const auto& limit : groups.groups[size_t(g) - 1].limits)
+            if (valueOf(limit, s.second) > limit.most)
+                out.push_back("test " + std::to_string(s.first) + ": " + limit.what + " = " +
+                              std::to_string(valueOf(limit, s.second)) + " is above the limit " + limit.text() +
+                              " of group " + std::to_string(g));
+    }
+    return out;
+}
+
 }  // namespace verify

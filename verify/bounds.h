@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "groups.h"
+
 namespace verify {
 
 struct TestShape {
@@ -23,5 +25,13 @@ struct BoundReach {
 };
 
 std::vector<BoundReach> boundsReached(const std::map<int, TestShape>& shapes);
+
+// Per group, its own limits as bounds ("group 2: n = 5000") and the tests of
+// the group that reach them.
+std::vector<BoundReach> groupBoundsReached(const GroupTable& groups, const std::map<int, TestShape>& shapes);
+
+// Every test above a limit of its group, one line each:
+// "test 5: n = 6000 is above the limit n <= 5000 of group 2".
+std::vector<std::string> groupLimitViolations(const GroupTable& groups, const std::map<int, TestShape>& shapes);
 
 }  // namespace verify

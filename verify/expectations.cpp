@@ -27,14 +27,14 @@ bool parseOutcomes(const std::string& text, std::vector<Verdict>& outcomes) {
     return !outcomes.empty();
 }
 
-bool parseTests(const std::string& text, std::vector<std::pair<int, int>>& tests) {
+bool parseTests(const std::string& text, const GroupTable& groups, std::vector<std::pair<int, int>>& tests) {
     std::istringstream in(text);
     std::string item;
     while (std::getline(in, item, ',')) {
         if (item.compare(0, 5, "group") == 0) {
             long long g;
-            if (!parseInt(item.substr(5), 1, groupCount, g)) return false;
-            tests.emplace_back(testGroups[g - 1].first, testGroups[g - 1].last);
+            if (!parseInt(item.substr(5), 1, long(groups.groups.size()), g)) return false;
+            tests.emplace_back(groups.groups[size_t(g) - 1].first, groups.groups[size_t(g) - 1].last);
         } else if (!parseRanges(item, 1, testCount, tests)) {
             return false;
         }
@@ -43,7 +43,7 @@ bool parseTests(const std::string& text, std::vector<std::pair<int, int>>& tests
 }
 
 // One rule line; an empty string means it was understood.
-std::string parseRule(const std::vector<std::string>& w, Rule& rule) {
+std::string parseRule(const std::vector<std::string>& w, const GroupTable& groups, Rule& rule) {
     rule.text = joined(w, 0, w.size(), " ");
     if (w[0] == "score") {
         rule.kind = Rule::Score;
@@ -63,7 +63,7 @@ std::string parseRule(const std::vector<std::string>& w, Rule& rule) {
     if (!parseOutcomes(joined(w, 1, in, " "), rule.outcomes))
         return "expected outcomes such as \"OK, RE 201\" after \"" + w[0] + "\"";
     if (in == w.size()) rule.tests.emplace_back(1, testCount);
-    else if (!parseTests(joined(w, in + 1, w.size(), ""), rule.tests))
+    else if (!parseTests(joined(w, in + 1, w.size(), ""), groups, rule.tests))
         return "expected tests such as \"3-19, 31\" or \"group 2\" after \"in\"";
     return "";
 }
@@ -134,7 +134,7 @@ RuleCheck check(const Rule& rule, const SolutionOutcomes& s) {
 
 }  // namespace
 
-Expectations parseExpectations(const std::string& text, const std::string& fileName) {
+Expectations parseExpectations(const std::string& text, const std::string& fileName, const GroupTable& groups) {
     Expectations e;
     std::string current;
     std::vector<std::string> all = lines(text);
@@ -154,7 +154,7 @@ Expectations parseExpectations(const std::string& text, const std::string& fileN
             continue;
         }
         Rule rule;
-        std::string error = parseRule(w, rule);
+        std::string error = parseRule(w, groups, rule);
         if (error.empty()) e.bySolution[current].push_back(rule);
         else e.errors.push_back(where + error);
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "groups.h"
 #include "verdict.h"
 
 namespace verify {
@@ -34,7 +35,8 @@ struct Expectations {
     std::vector<std::string> errors;         // "<file>:<line>: <what>"
 };
 
-Expectations parseExpectations(const std::string& text, const std::string& fileName);
+// "group N" in a rule stands for the tests of group N of the table.
+Expectations parseExpectations(const std::string& text, const std::string& fileName, const GroupTable& groups);
 
 // What one solution did: its verdict on each test that was run, and its
 // score when every test was run.

@@ -178,9 +178,15 @@ int main(int argc, char** argv) {
     for (const auto& p : programs)
         if (!runnable(config.binDir + "/" + p)) fail("cannot find the program " + config.binDir + "/" + p + " (build the package first)");
 
+    config.groups = readGroups(config.planDir);
+    if (!config.groups.errors.empty()) {
+        for (const auto& e : config.groups.errors) std::fprintf(stderr, "%s\n", e.c_str());
+        fail("the group table cannot be read");
+    }
+
     std::string expectText;
     if (!readFile(expectFile, expectText)) fail("cannot read the expectations " + expectFile);
-    Expectations expectations = parseExpectations(expectText, expectFile);
+    Expectations expectations = parseExpectations(expectText, expectFile, config.groups);
     if (!expectations.errors.empty()) {
         for (const auto& e : expectations.errors) std::fprintf(stderr, "%s\n", e.c_str());
         fail("the expectations cannot be read");

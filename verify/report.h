@@ -8,6 +8,7 @@
 
 #include "bounds.h"
 #include "expectations.h"
+#include "groups.h"
 #include "plan.h"
 #include "verdict.h"
 
@@ -56,6 +57,7 @@ struct Report {
     std::string jury;
     std::vector<TestInfo> tests;  // 1 … 34
     std::vector<SolutionInfo> solutions;
+    GroupTable groups;
     std::vector<BoundReach> bounds;
     bool allTestsMade = false;    // the bounds cover the whole plan
     std::vector<std::string> problems;  // faults of the package itself

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "groups.h"
 
 namespace verify {
 
@@ -18,10 +17,9 @@ std::string testList(const std::vector<int>& tests) {
     return s;
 }
 
-std::string groupLine(int g) {
-    const TestGroupInfo& info = testGroups[g];
-    return "group " + std::to_string(g + 1) + ": tests " + std::to_string(info.first) + "-" +
-           std::to_string(info.last) + ", " + info.points;
+std::string groupLine(const TestGroup& g) {
+    return "group " + std::to_string(g.number) + ": tests " + std::to_string(g.first) + "-" + std::to_string(g.last) +
+           ", " + g.scoring();
 }
 
 std::string scoreText(const SolutionInfo& s) { return s.scored ? std::to_string(s.score) : "-"; }

@@ -11,7 +11,7 @@ namespace verify {
 // "1, 2, 5-9": test numbers with runs of consecutive numbers joined.
 std::string testList(const std::vector<int>& tests);
 // "group 2: tests 3-19, 30 points, all tests"
-std::string groupLine(int groupIndex);
+std::string groupLine(const TestGroup& group);
 // The score as shown in the score row, "-" when there is none.
 std::string scoreText(const SolutionInfo& s);
 std::string summaryLine(const Report& report);

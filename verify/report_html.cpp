@@ -1,7 +1,6 @@
 // The report as one self-contained HTML page: the coloured table with each
 // run's details on hover, the score row, the bounds, the problems and the
 // expectation checks. No scripts, no external files.
-#include "groups.h"
 #include "report.h"
 #include "report_common.h"
 
@@ -42,10 +41,10 @@ std::string htmlReport(const Report& r) {
     h += "<table>\n<tr><th>test</th>";
     for (const auto& s : r.solutions) h += "<th title=\"" + escaped(s.name) + "\">" + escaped(shortName(s.name)) + "</th>";
     h += "</tr>\n";
-    for (int g = 0; g < groupCount; ++g) {
+    for (const auto& g : r.groups.groups) {
         std::string rows;
         for (const auto& t : r.tests) {
-            if (groupOf(t.number) != g + 1 || !t.selected) continue;
+            if (r.groups.groupOf(t.number) != g.number || !t.selected) continue;
             rows += "<tr><td title=\"" + escaped(t.plan.source + (t.plan.description.empty() ? "" : " - " + t.plan.description)) +
                     "\">" + std::to_string(t.number) + "</td>";
             for (const auto& s : r.solutions) {

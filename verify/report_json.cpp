@@ -2,7 +2,6 @@
 // problems and expectation checks as the table, with each run's details.
 #include <cstdio>
 
-#include "groups.h"
 #include "report.h"
 #include "report_common.h"
 
@@ -55,7 +54,7 @@ std::string jsonReport(const Report& r) {
     for (const auto& t : r.tests) {
         if (!t.selected) continue;
         j += std::string(firstTest ? "" : ",\n") + "    {\"test\": " + std::to_string(t.number) +
-             ", \"group\": " + std::to_string(groupOf(t.number)) + ", \"source\": " + quoted(t.plan.source) +
+             ", \"group\": " + std::to_string(r.groups.groupOf(t.number)) + ", \"source\": " + quoted(t.plan.source) +
              ", \"description\": " + quoted(t.plan.description) + ", \"made\": " + boolean(t.made) +
              ", \"sha256\": " + quoted(t.sha256) + ", \"checksum_ok\": " + boolean(t.checksumOk) +
              ", \"accepted\": " + boolean(t.accepted) + ", \"validator\": " + quoted(t.validatorVerdict) +

@@ -3,7 +3,6 @@
 // expectations.
 #include <algorithm>
 
-#include "groups.h"
 #include "report.h"
 #include "report_common.h"
 
@@ -49,10 +48,10 @@ std::string textReport(const Report& report, bool colour) {
     for (size_t i = 0; i < widths.size(); ++i) header += padded(shortName(report.solutions[i].name), widths[i]);
     out += trimRight(header) + "\n";
 
-    for (int g = 0; g < groupCount; ++g) {
+    for (const auto& g : report.groups.groups) {
         std::string rows;
         for (const auto& t : report.tests) {
-            if (groupOf(t.number) != g + 1 || !t.selected) continue;
+            if (report.groups.groupOf(t.number) != g.number || !t.selected) continue;
             std::string row = rightAligned(std::to_string(t.number), 5) + "  ";
             for (size_t i = 0; i < widths.size(); ++i) {
                 auto run = report.solutions[i].runs.find(t.number);

@@ -104,6 +104,7 @@ public:
         report.memoryMiB = config_.limits.memoryBytes >> 20;
         report.jobs = config_.jobs;
         report.jury = config_.jury;
+        report.groups = config_.groups;
         report.problems = plan.problems;
         if (config_.keep) report.workDir = work_;
         for (int n = 1; n <= testCount; ++n) {
@@ -128,6 +129,10 @@ public:
             else report.allTestsMade = false;
         }
         report.bounds = boundsReached(shapes);
+        std::vector<BoundReach> own = groupBoundsReached(config_.groups, shapes);
+        report.bounds.insert(report.bounds.end(), own.begin(), own.end());
+        std::vector<std::string> over = groupLimitViolations(config_.groups, shapes);
+        report.problems.insert(report.problems.end(), over.begin(), over.end());
 
         std::vector<SolutionOutcomes> outcomes;
         for (const auto& s : report.solutions) {

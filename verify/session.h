@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "expectations.h"
+#include "groups.h"
 #include "progress.h"
 #include "report.h"
 
@@ -19,6 +20,7 @@ struct Config {
     std::vector<std::string> solutions;     // program names in binDir, in column order
     std::string jury = "velmora_qd";        // makes the jury's answers
     std::vector<std::pair<int, int>> tests; // chosen tests; empty: all
+    GroupTable groups;                      // the plan's group table, read and sound
     RunLimits limits;
     int jobs = 1;
     bool keep = false;                      // keep the work folder with every run's folder

@@ -56,6 +56,7 @@ public:
         for (const auto& s : solutions) link(s);
         harness::writeFile(dir / "plan/one.txt", "1 1\r\n1 1\r\n");
         harness::writeFile(dir / "plan/two.txt", "2 2\r\n1 1\r\n2 2\r\n");
+        harness::writeFile(dir / "plan/groups.txt", harness::readFile(std::string(VELMORA_SOURCE_DIR) + "/plan/groups.txt"));
         for (int t = 1; t <= 34; ++t) setTest(t, source(t));
     }
 
@@ -326,9 +327,30 @@ TEST(VerifyPackageSetup, RunsTheBuildsListOfSolutionsAndFailsAnExpectedOneNotBui
     }
 }
 
+TEST_F(VerifyPackage, RefusesATestOutsideItsGroupsLimits) {
+    Package p;
+    std::string groups = harness::readFile(p.dir / "plan/groups.txt");
+    groups.replace(groups.find("n<=5000 m"), 7, "n<=30");
+    harness::writeFile(p.dir / "plan/groups.txt", groups);
+    p.setTest(5, "gen diag 40");
+    p.setTest(6, "gen row 30");
+    harness::Result r = p.verify({"--tests", "1-19"}, "fx_ok");
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* line : {"\n  group 2: n = 30       tests 6\n  group 2: m = 5000     warning: no test reaches it\n"
+                             "  group 3: m = 20000    warning: no test reaches it\n",
+                             "\nproblems of the package\n  test 5: n = 40 is above the limit n <= 30 of group 2\n",
+                             "\nverification FAILED: 1 problem, 0 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+    // The main package's tests hold to their groups and reach no group bound.
+    EXPECT_NE(result->out.find("\n  group 2: n = 5000     warning: no test reaches it\n"), std::string::npos) << result->out;
+}
+
 TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
     Package p;
     harness::writeFile(p.dir / "bad.txt", "fx_ok:\n  sometimes OK\n");
+    mkdir((p.dir / "badplan").c_str(), 0755);
+    harness::writeFile(p.dir / "badplan/groups.txt", "1 1-34 100 any\n");
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -339,6 +361,9 @@ TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
         {{"--expect", p.dir / "bad.txt"},
          p.dir / "bad.txt" + ":2: unknown rule \"sometimes\" (expected all, some, no or score)\n"
                              "verify_package: the expectations cannot be read\n"},
+        {{"--plan", p.dir / "badplan"},
+         p.dir / "badplan/groups.txt:1: unknown rule \"any\" (expected \"all\" or \"each after <points>\")\n"
+                 "verify_package: the group table cannot be read\n"},
     };
     for (const auto& c : cases) {
         harness::Result r = p.verify(c.args);
