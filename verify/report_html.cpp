@@ -1,6 +1,7 @@
 // The report as one self-contained HTML page: the coloured table with each
 // run's details on hover, the score row, the bounds, the problems and the
 // expectation checks. No scripts, no external files.
+#include "json.h"
 #include "report.h"
 #include "report_common.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 std::string escaped(const std::string& s) {
     std::string e;
-    for (char c : s) {
+    for (char c : validUtf8(s)) {
         if (c == '&') e += "&amp;";
         else if (c == '<') e += "&lt;";
         else if (c == '>') e += "&gt;";

@@ -1,7 +1,6 @@
 // The report as a JSON document: the same tests, cells, scores, bounds,
 // problems and expectation checks as the table, with each run's details.
-#include <cstdio>
-
+#include "json.h"
 #include "report.h"
 #include "report_common.h"
 
@@ -9,100 +8,70 @@ namespace verify {
 
 namespace {
 
-std::string quoted(const std::string& s) {
-    std::string q = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') q += '\\', q += char(c);
-        else if (c == '\n') q += "\\n";
-        else if (c == '\r') q += "\\r";
-        else if (c == '\t') q += "\\t";
-        else if (c < 0x20 || c == 0x7f) {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\u%04x", c);
-            q += b;
-        } else q += char(c);
-    }
-    return q + "\"";
-}
-
-std::string boolean(bool b) { return b ? "true" : "false"; }
-
-std::string numbers(const std::vector<int>& v) {
-    std::string s = "[";
-    for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + std::to_string(v[i]);
-    return s + "]";
-}
-
 std::string checkState(RuleCheck::State s) {
     return s == RuleCheck::Held ? "held" : s == RuleCheck::Failed ? "failed" : "not checked";
+}
+
+Json testJson(const TestInfo& t, const GroupTable& groups) {
+    return {{"test", t.number},
+            {"group", groups.groupOf(t.number)},
+            {"source", validUtf8(t.plan.source)},
+            {"description", validUtf8(t.plan.description)},
+            {"made", t.made},
+            {"sha256", t.sha256},
+            {"checksum_ok", t.checksumOk},
+            {"accepted", t.accepted},
+            {"validator", validUtf8(t.validatorVerdict)},
+            {"n", t.shape.n},
+            {"m", t.shape.m}};
+}
+
+Json runJson(int test, const RunInfo& x) {
+    return {{"test", test},
+            {"cell", x.cell()},
+            {"outcome", x.verdict.name()},
+            {"judge_code", x.verdict.judgeCode()},
+            {"cpu_ms", x.cpuMs},
+            {"peak_kib", x.peakKiB},
+            {"exit_code", x.exitCode},
+            {"signal", x.signal},
+            {"report", validUtf8(x.report)},
+            {"checker", validUtf8(x.checker)},
+            {"note", validUtf8(x.note)}};
 }
 
 }  // namespace
 
 std::string jsonReport(const Report& r) {
-    std::string j = "{\n";
-    char limits[128];
-    std::snprintf(limits, sizeof limits, "  \"limits\": {\"cpu_seconds\": %g, \"memory_mib\": %lld, \"jobs\": %d},\n",
-                  r.cpuSeconds, r.memoryMiB, r.jobs);
-    j += limits;
-    j += "  \"jury\": " + quoted(r.jury) + ",\n";
-    j += "  \"passed\": " + boolean(r.passed()) + ",\n";
-    j += "  \"result\": " + quoted(resultLine(r)) + ",\n";
-
-    j += "  \"tests\": [\n";
-    bool firstTest = true;
-    for (const auto& t : r.tests) {
-        if (!t.selected) continue;
-        j += std::string(firstTest ? "" : ",\n") + "    {\"test\": " + std::to_string(t.number) +
-             ", \"group\": " + std::to_string(r.groups.groupOf(t.number)) + ", \"source\": " + quoted(t.plan.source) +
-             ", \"description\": " + quoted(t.plan.description) + ", \"made\": " + boolean(t.made) +
-             ", \"sha256\": " + quoted(t.sha256) + ", \"checksum_ok\": " + boolean(t.checksumOk) +
-             ", \"accepted\": " + boolean(t.accepted) + ", \"validator\": " + quoted(t.validatorVerdict) +
-             ", \"n\": " + std::to_string(t.shape.n) + ", \"m\": " + std::to_string(t.shape.m) + "}";
-        firstTest = false;
+    Json j;
+    j["limits"] = {{"cpu_seconds", r.cpuSeconds}, {"memory_mib", r.memoryMiB}, {"jobs", r.jobs}};
+    j["jury"] = validUtf8(r.jury);
+    j["passed"] = r.passed();
+    j["result"] = resultLine(r);
+    j["tests"] = Json::array();
+    for (const auto& t : r.tests)
+        if (t.selected) j["tests"].push_back(testJson(t, r.groups));
+    j["solutions"] = Json::array();
+    for (const auto& s : r.solutions) {
+        Json runs = Json::array();
+        for (const auto& run : s.runs) runs.push_back(runJson(run.first, run.second));
+        j["solutions"].push_back({{"name", validUtf8(s.name)},
+                                  {"score", s.scored ? Json(s.score) : Json()},
+                                  {"scorer_input", s.scorerInput},
+                                  {"runs", runs}});
     }
-    j += "\n  ],\n";
-
-    j += "  \"solutions\": [\n";
-    for (size_t i = 0; i < r.solutions.size(); ++i) {
-        const SolutionInfo& s = r.solutions[i];
-        j += "    {\"name\": " + quoted(s.name) + ", \"score\": " + (s.scored ? std::to_string(s.score) : "null") +
-             ", \"scorer_input\": " + quoted(s.scorerInput) + ",\n     \"runs\": [\n";
-        bool firstRun = true;
-        for (const auto& run : s.runs) {
-            const RunInfo& x = run.second;
-            j += std::string(firstRun ? "" : ",\n") + "      {\"test\": " + std::to_string(run.first) +
-                 ", \"cell\": " + quoted(x.cell()) + ", \"outcome\": " + quoted(x.verdict.name()) +
-                 ", \"judge_code\": " + std::to_string(x.verdict.judgeCode()) +
-                 ", \"cpu_ms\": " + std::to_string(x.cpuMs) + ", \"peak_kib\": " + std::to_string(x.peakKiB) +
-                 ", \"exit_code\": " + std::to_string(x.exitCode) + ", \"signal\": " + std::to_string(x.signal) +
-                 ", \"report\": " + quoted(x.report) + ", \"checker\": " + quoted(x.checker) +
-                 ", \"note\": " + quoted(x.note) + "}";
-            firstRun = false;
-        }
-        j += "\n     ]}" + std::string(i + 1 < r.solutions.size() ? "," : "") + "\n";
-    }
-    j += "  ],\n";
-
-    j += "  \"bounds\": [\n";
-    for (size_t i = 0; i < r.bounds.size(); ++i)
-        j += "    {\"bound\": " + quoted(r.bounds[i].bound) + ", \"tests\": " + numbers(r.bounds[i].tests) +
-             ", \"reached\": " + boolean(!r.bounds[i].tests.empty()) + "}" + (i + 1 < r.bounds.size() ? "," : "") + "\n";
-    j += "  ],\n";
-
-    j += "  \"problems\": [";
-    for (size_t i = 0; i < r.problems.size(); ++i) j += std::string(i ? ", " : "") + "\n    " + quoted(r.problems[i]);
-    j += r.problems.empty() ? "],\n" : "\n  ],\n";
-
-    j += "  \"expectations\": [\n";
-    for (size_t i = 0; i < r.checks.size(); ++i) {
-        const RuleCheck& c = r.checks[i];
-        j += "    {\"solution\": " + quoted(c.solution) + ", \"rule\": " + quoted(c.rule) + ", \"state\": " +
-             quoted(checkState(c.state)) + ", \"detail\": " + quoted(c.detail) + "}" +
-             (i + 1 < r.checks.size() ? "," : "") + "\n";
-    }
-    j += "  ]\n}\n";
-    return j;
+    j["bounds"] = Json::array();
+    for (const auto& b : r.bounds)
+        j["bounds"].push_back({{"bound", b.bound}, {"tests", b.tests}, {"reached", !b.tests.empty()}});
+    j["problems"] = Json::array();
+    for (const auto& p : r.problems) j["problems"].push_back(validUtf8(p));
+    j["expectations"] = Json::array();
+    for (const auto& c : r.checks)
+        j["expectations"].push_back({{"solution", validUtf8(c.solution)},
+                                     {"rule", validUtf8(c.rule)},
+                                     {"state", checkState(c.state)},
+                                     {"detail", validUtf8(c.detail)}});
+    return j.dump(2) + "\n";
 }
 
 }  // namespace verify

@@ -11,6 +11,7 @@
 //   fx_hog                     with m >= 4: touches 160 MiB, then answers
 //   fx_unbalanced              all "M"
 //   fx_short                   with m >= 3: one letter too few
+//   fx_bytes                   a report that is not valid UTF-8 and exit code 217
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,6 +148,10 @@ int solution(const std::string& role) {
     if (role == "fx_re201" && t.m >= 4) {
         std::printf("Runtime error 201 at 0040A1B2\r\n");
         return 201;
+    }
+    if (role == "fx_bytes") {
+        std::printf("Runtime error \xff at \xe2\x82\xac\xc3(\r\n");
+        return 217;
     }
     if (role == "fx_loop" && t.m >= 4) {
         volatile unsigned long spin = 0;

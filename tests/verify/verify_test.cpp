@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <cctype>
 #include <sstream>
@@ -167,30 +169,15 @@ Cells tableCells(const std::string& out) {
     return cells;
 }
 
-std::string unescaped(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') out += '\n', ++i;
-        else out += s[i];
-    }
-    return out;
-}
+// The JSON report, parsed: a report that is not valid JSON (or not valid
+// UTF-8) fails the test here.
+nlohmann::json jsonReport(const std::string& path) { return nlohmann::json::parse(harness::readFile(path)); }
 
-Cells jsonCells(const std::string& json, std::map<std::string, std::string>& feeds) {
+Cells jsonCells(const nlohmann::json& json) {
     Cells cells;
-    size_t col = 0;
-    bool any = false;
-    for (const auto& line : textLines(json)) {
-        size_t at = 0;
-        std::string name, feed, test, cell;
-        if (between(line, "{\"name\": \"", "\"", at, name) && between(line, "\"scorer_input\": \"", "\"", at, feed)) {
-            col = any ? col + 1 : 0;
-            any = true;
-            feeds[name] = unescaped(feed);
-        } else if (between(line, "{\"test\": ", ",", at, test) && between(line, "\"cell\": \"", "\"", at, cell)) {
-            cells[{col, std::stoi(test)}] = cell;
-        }
-    }
+    for (size_t col = 0; col < json.at("solutions").size(); ++col)
+        for (const auto& run : json["solutions"][col].at("runs"))
+            cells[{col, run.at("test").get<int>()}] = run.at("cell").get<std::string>();
     return cells;
 }
 
@@ -227,9 +214,8 @@ harness::Result* VerifyPackage::result = nullptr;
 
 TEST_F(VerifyPackage, NamesEveryVerdictAlikeInTableJsonAndHtml) {
     ASSERT_EQ(result->exitCode, 0) << result->out << result->err;
-    std::map<std::string, std::string> feeds;
     Cells table = tableCells(result->out);
-    Cells json = jsonCells(harness::readFile(package->dir / "report.json"), feeds);
+    Cells json = jsonCells(jsonReport(package->dir / "report.json"));
     Cells html = htmlCells(harness::readFile(package->dir / "report.html"));
     ASSERT_EQ(table.size(), solutions.size() * 34) << result->out;
     EXPECT_EQ(json, table);
@@ -243,7 +229,9 @@ TEST_F(VerifyPackage, NamesEveryVerdictAlikeInTableJsonAndHtml) {
 
 TEST_F(VerifyPackage, GivesTheScorerEveryTestsRecordInOrder) {
     std::map<std::string, std::string> feeds;
-    jsonCells(harness::readFile(package->dir / "report.json"), feeds);
+    const nlohmann::json json = jsonReport(package->dir / "report.json");
+    for (const auto& s : json.at("solutions"))
+        feeds[s.at("name").get<std::string>()] = s.at("scorer_input").get<std::string>();
     for (const auto& s : solutions) {
         std::string want = "34\n", got;
         for (int t = 1; t <= 34; ++t) want += judgeCode.at(expected(s, t)) + (expected(s, t) == "OK" ? " 1 T\n" : " 0 T\n");
@@ -269,9 +257,8 @@ TEST_F(VerifyPackage, GivesTheScorerEveryTestsRecordInOrder) {
 
 TEST_F(VerifyPackage, VerdictsDoNotDependOnTheNumberOfJobs) {
     harness::Result one = package->verify({"--jobs", "1", "--json", package->dir / "one.json"});
-    std::map<std::string, std::string> feeds;
-    Cells a = jsonCells(harness::readFile(package->dir / "report.json"), feeds);
-    Cells b = jsonCells(harness::readFile(package->dir / "one.json"), feeds);
+    Cells a = jsonCells(jsonReport(package->dir / "report.json"));
+    Cells b = jsonCells(jsonReport(package->dir / "one.json"));
     ASSERT_EQ(a.size(), b.size());
     for (const auto& cell : a) {
         EXPECT_EQ(verdictOf(b[cell.first]), verdictOf(cell.second));
@@ -344,6 +331,17 @@ TEST_F(VerifyPackage, RefusesATestOutsideItsGroupsLimits) {
     }
     // The main package's tests hold to their groups and reach no group bound.
     EXPECT_NE(result->out.find("\n  group 2: n = 5000     warning: no test reaches it\n"), std::string::npos) << result->out;
+}
+
+TEST(VerifyPackageSetup, WritesAnyBytesARunPrintsAsValidUtf8) {
+    Package p;
+    ASSERT_EQ(symlink(harness::bin("verify_fixture").c_str(), (p.dir / "bin/fx_bytes").c_str()), 0);
+    p.verify({"--tests", "1"}, "fx_bytes");
+    nlohmann::json json = jsonReport(p.dir / "report.json");
+    const auto& run = json.at("solutions").at(0).at("runs").at(0);
+    // 0xFF and a lone 0xC3 read as Latin-1; the euro sign stays as it was.
+    EXPECT_EQ(run.at("report"), "Runtime error \u00ff at \u20ac\u00c3(");
+    EXPECT_EQ(run.at("cell"), "RE 217 0.00");
 }
 
 TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
