@@ -4,10 +4,6 @@
 // judged: the machines are shared and noisy.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "run.h"
 
 namespace bench {
 
@@ -41,26 +39,15 @@ inline double runOnce(const std::vector<std::string>& argvIn, const std::string&
         argv.insert(argv.begin(), peakRunner());
         errPath = peakLog;
     }
-    // posix_spawn starts the child without copying this process's memory, so
-    // the child's peak resident memory is its own.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    runner::Command c;
+    c.program = argv[0];
+    c.args.assign(argv.begin() + 1, argv.end());
+    c.dir = dir;
+    c.io.stdinFile = stdinPath;
+    c.io.stderrFile = errPath;
+    runner::Result r = runner::run(c);
+    if (!r.started) return -1;
+    double seconds = r.wallSeconds;
     if (peakKiB) {
         std::ifstream log(peakLog);
         std::string line;

@@ -3,22 +3,18 @@
 // high-water mark of the process it was started from, so measuring from the
 // benchmark itself would count the benchmark's own test data.
 //   bench_peak_runner <program> <args...>      (prints "<KiB>" on standard error)
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "run.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 100;
-    pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[1], argv + 1);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    std::fprintf(stderr, "peak-kib %ld\n", usage.ru_maxrss);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    runner::Command c;
+    c.program = argv[1];
+    c.args.assign(argv + 2, argv + argc);
+    c.io.inherit = true;
+    runner::Result r = runner::run(c);
+    std::fprintf(stderr, "peak-kib %lld\n", r.peakKiB);
+    if (!r.started) return 127;
+    return r.signal ? 128 + r.signal : r.exitCode;
 }

@@ -83,6 +83,7 @@ public:
         for (const char* sub : {"/tests", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
         // Limits of the helper programs: no CPU limit, a generous wall-clock guard.
         helper_.wallSeconds = 120;
+        helper_.fileBytes = solution_.fileBytes = 1LL << 28;
         solution_.cpuSeconds = config.limits.cpuSeconds;
         // The guard grows with the runs that share a core, so that a run
         // that computes is stopped by its CPU time, never by the guard.

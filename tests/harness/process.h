@@ -1,20 +1,14 @@
-// Runs one program as a child process, the way a judging system does: given
-// bytes on standard input, given files in a fresh temporary folder that is its
-// working directory. Returns everything the run left: standard output and
-// error, exit code or signal, and every regular file in the folder afterwards.
+// Runs one program as a child process (through the project's runner,
+// runner/run.h), the way a judging system does: given bytes on standard
+// input, given files in a fresh temporary folder that is its working
+// directory. Returns everything the run left: standard output and error,
+// exit code or signal, and every regular file in the folder afterwards.
 #pragma once
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "run.h"
+
 namespace harness {
 
 struct Invocation {
@@ -34,6 +30,7 @@ struct Invocation {
     bool closeInput = false;                    // true: standard input is /dev/null-like (closed pipe at once)
     std::map<std::string, std::string> files;   // files placed in the working folder first
     double timeoutSeconds = 120;                // wall-clock guard against a hang
+    bool terminal = false;                      // standard output is a terminal (bytes as written), in Result::out
 };
 
 struct Result {
@@ -128,75 +125,23 @@ inline std::map<std::string, std::string> regularFiles(const std::string& dir) {
 // streams and exit status; the folder's files are read afterwards.
 inline Result runIn(const std::string& dir, const Invocation& invocation) {
     for (const auto& f : invocation.files) writeFile(dir + "/" + f.first, f.second);
-    std::string program = invocation.program.find('/') == std::string::npos ? bin(invocation.program) : invocation.program;
-
-    int inPipe[2], outPipe[2], errPipe[2];
-    if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        dup2(inPipe[0], 0);
-        dup2(outPipe[1], 1);
-        dup2(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-        signal(SIGPIPE, SIG_DFL);
-        if (chdir(dir.c_str()) != 0) _exit(126);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& a : invocation.args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(inPipe[0]);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    signal(SIGPIPE, SIG_IGN);
-
+    runner::Command c;
+    c.program = invocation.program.find('/') == std::string::npos ? bin(invocation.program) : invocation.program;
+    c.args = invocation.args;
+    c.dir = dir;
+    c.io.feedInput = true;
+    if (!invocation.closeInput) c.io.input = invocation.input;
+    c.io.capture = !invocation.terminal;
+    c.io.terminal = invocation.terminal;
+    c.limits.wallSeconds = invocation.timeoutSeconds;
+    runner::Result run = runner::run(c);
+    if (!run.started) throw std::runtime_error(run.fault);
     Result r;
-    size_t written = 0;
-    int inFd = inPipe[1];
-    if (invocation.closeInput || invocation.input.empty()) { close(inFd); inFd = -1; }
-    else fcntl(inFd, F_SETFL, O_NONBLOCK);
-    int outFd = outPipe[0], errFd = errPipe[0];
-    auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(static_cast<long long>(invocation.timeoutSeconds * 1000));
-    char buf[65536];
-    while (outFd >= 0 || errFd >= 0) {
-        pollfd fds[3];
-        int n = 0;
-        if (outFd >= 0) fds[n++] = {outFd, POLLIN, 0};
-        if (errFd >= 0) fds[n++] = {errFd, POLLIN, 0};
-        if (inFd >= 0) fds[n++] = {inFd, POLLOUT, 0};
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) { r.timedOut = true; kill(pid, SIGKILL); break; }
-        int ready = poll(fds, static_cast<nfds_t>(n), static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        for (int i = 0; i < n; ++i) {
-            if (!fds[i].revents) continue;
-            if (fds[i].fd == inFd) {
-                ssize_t w = write(inFd, invocation.input.data() + written, invocation.input.size() - written);
-                if (w > 0) written += static_cast<size_t>(w);
-                if (w < 0 && errno != EAGAIN) written = invocation.input.size();
-                if (written >= invocation.input.size()) { close(inFd); inFd = -1; }
-            } else {
-                ssize_t got = read(fds[i].fd, buf, sizeof buf);
-                if (got > 0) {
-                    (fds[i].fd == outFd ? r.out : r.err).append(buf, static_cast<size_t>(got));
-                } else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
-                    close(fds[i].fd);
-                    if (fds[i].fd == outFd) outFd = -1; else errFd = -1;
-                }
-            }
-        }
-    }
-    if (inFd >= 0) close(inFd);
-    if (outFd >= 0) close(outFd);
-    if (errFd >= 0) close(errFd);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    r.out = std::move(run.out);
+    r.err = std::move(run.err);
+    r.exitCode = run.exitCode;
+    r.signal = run.signal;
+    r.timedOut = run.wallStopped;
     r.files = regularFiles(dir);
     return r;
 }

@@ -1,10 +1,6 @@
 // Every way a run ends: the console line, the report file and the exit code,
 // checked byte for byte through a probe program built on the library.
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -125,37 +121,19 @@ TEST(Verdicts, ColoursOnATerminal) {
     harness::TempDir dir;
     harness::writeFile(dir / "o", "x");
     const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
-        {{"output=o", "quit", "1", "w"}, "\x1b[91mwrong answer \x1b[0mw\r\n"},
-        {{"output=o", "quit", "3", "f"}, "\x1b[91mFAIL \x1b[0mf\r\n"},
-        {{"output=o", "quit", "4", "d"}, "\x1b[96mwrong output format \x1b[0md\r\n"},
-        {{"output=o", "quit", "6", "p"}, "\x1b[93mpartially correct (1) \x1b[0mp\r\n"},
-        {{"output=e", "quit", "0", "fine"}, "\x1b[92mok \x1b[0mfine\r\n"},
+        {{"output=o", "quit", "1", "w"}, "\x1b[91mwrong answer \x1b[0mw\n"},
+        {{"output=o", "quit", "3", "f"}, "\x1b[91mFAIL \x1b[0mf\n"},
+        {{"output=o", "quit", "4", "d"}, "\x1b[96mwrong output format \x1b[0md\n"},
+        {{"output=o", "quit", "6", "p"}, "\x1b[93mpartially correct (1) \x1b[0mp\n"},
+        {{"output=e", "quit", "0", "fine"}, "\x1b[92mok \x1b[0mfine\n"},
     };
     harness::writeFile(dir / "e", "");
     for (const auto& row : table) {
-        int master = -1;
-        pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (chdir(dir.path().c_str()) != 0) _exit(126);
-            std::vector<char*> argv;
-            std::string program = harness::bin("verdict_probe");
-            argv.push_back(const_cast<char*>(program.c_str()));
-            for (const auto& a : row.first) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        std::string out;
-        char buf[4096];
-        for (;;) {
-            ssize_t got = read(master, buf, sizeof buf);
-            if (got <= 0) break;
-            out.append(buf, static_cast<size_t>(got));
-        }
-        close(master);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        harness::Invocation onTerminal;
+        onTerminal.program = "verdict_probe";
+        onTerminal.args = row.first;
+        onTerminal.terminal = true;
+        std::string out = harness::runIn(dir.path(), onTerminal).out;
         EXPECT_EQ(harness::visible(out), harness::visible(row.second)) << row.first[2];
     }
 }

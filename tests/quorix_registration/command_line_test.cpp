@@ -5,12 +5,6 @@
 // tests going through the example validator and checker.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <map>
 #include <optional>
 #include <string>
@@ -147,44 +141,12 @@ TEST(CommandLine, CheckerFileNames) {
     for (const Case& c : cases) expectRun("probe_quorix_first_17", c);
 }
 
-// Runs a program with its standard output on a terminal (output processing
-// off, so the bytes arrive as written) and returns what it wrote.
-harness::Result runOnTerminal(const std::string& program, const std::vector<std::string>& args) {
-    harness::Result r;
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return r;
-    std::string terminal = ptsname(master);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
-        termios t;
-        if (slave < 0 || tcgetattr(slave, &t) != 0) _exit(126);
-        t.c_oflag &= static_cast<tcflag_t>(~OPOST);
-        tcsetattr(slave, TCSANOW, &t);
-        dup2(slave, 1);
-        close(slave);
-        close(master);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    char buf[4096];
-    for (;;) {
-        ssize_t got = read(master, buf, sizeof buf);
-        if (got <= 0) break;  // the terminal reports an error once the program has closed it
-        r.out.append(buf, static_cast<std::size_t>(got));
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(master);
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    return r;
-}
-
 TEST(CommandLine, HelpIsColouredOnATerminal) {
-    harness::Result r = runOnTerminal(harness::bin("example_checker"), {"--help"});
+    harness::Invocation onTerminal;
+    onTerminal.program = "example_checker";
+    onTerminal.args = {"--help"};
+    onTerminal.terminal = true;
+    harness::Result r = harness::run(onTerminal);
     EXPECT_EQ(harness::visible(r.out),
               harness::visible("\x1b[96m" + banner + nameLine(exampleTitle) + "\x1b[0m" + helpTail));
     EXPECT_EQ(r.exitCode, 0);
