@@ -57,7 +57,22 @@ inline std::string binDir() {
 #endif
 }
 
-inline std::string bin(const std::string& name) { return binDir() + "/" + name; }
+// The folder of the programs built against the one-file library, where the
+// tests run a second time against them (VELMORA_ONE_FILE_BIN, see
+// tests/one_file); empty in an ordinary run.
+inline std::string oneFileBinDir() {
+    const char* dir = std::getenv("VELMORA_ONE_FILE_BIN");
+    return dir ? dir : "";
+}
+
+// A program by name: the one-file build's where there is one, else the build's own.
+inline std::string bin(const std::string& name) {
+    if (!oneFileBinDir().empty()) {
+        std::string path = oneFileBinDir() + "/" + name;
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    return binDir() + "/" + name;
+}
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
