@@ -6,7 +6,8 @@
 //
 // A Shape gives what the five programs differ in: table capacities, whether
 // index and overflow checks are made, whether the corner edge is added, the
-// stack size and the assertion's source name and line.
+// stack (its size, or the levels of `walk` it holds) and the assertion's
+// source name and line.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ struct ReferenceShape {
     static constexpr bool checks = true;
     static constexpr bool cornerEdge = true;
     static constexpr std::size_t stackBytes = 1000000000;
+    // Above 0: the stack instead holds exactly this many levels of `walk`.
+    static constexpr std::int64_t stackLevels = 0;
     static constexpr const char* sourceName = "velmora_qd";
     static constexpr int assertLine = 72;
 };
@@ -164,7 +167,12 @@ public:
         support::endLine();
     }
 
-    [[noreturn]] static void main() { support::runProgram(Shape::stackBytes, &run); }
+    [[noreturn]] static void main() {
+        if constexpr (Shape::stackLevels > 0)
+            support::runProgram(support::stackForLevels(Shape::stackLevels), &run);
+        else
+            support::runProgram(Shape::stackBytes, &run);
+    }
 };
 
 }  // namespace velmora

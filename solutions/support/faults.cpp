@@ -1,6 +1,7 @@
 // The program's own stack and the handler that turns faults into run-time
 // errors: a fault inside the stack's guard region is a stack overflow (202),
 // any other one an access violation (216), both at the faulting instruction.
+#include <alloca.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -26,6 +27,7 @@ alignas(16) unsigned char alternateStack[64 * 1024];
 std::uintptr_t guardLow = 0;
 std::uintptr_t guardHigh = 0;
 void (*programBody)() = nullptr;
+std::size_t topPadding = 0;
 
 std::uintptr_t faultingInstruction(void* context) {
     auto* uc = static_cast<ucontext_t*>(context);
@@ -60,6 +62,9 @@ void installHandler() {
 
 void* bodyThread(void*) {
     installHandler();  // the alternate stack belongs to this thread
+    // Takes back what the top's rounding to a page added, byte for byte.
+    void* padding = alloca(topPadding);
+    asm volatile("" : : "r"(padding) : "memory");
     programBody();
     normalEnd();
 }
@@ -69,8 +74,16 @@ void* bodyThread(void*) {
 void runProgram(std::size_t stackBytes, void (*body)()) {
     recordImageBase();
     programBody = body;
+    // The C library puts the thread's own block at the stack's top, aligned
+    // down to its liking: a top on a page boundary keeps that block in one
+    // place, and the thread takes back the rounding, so that every byte more
+    // of stackBytes is a byte more for the body (the stack variants' depths
+    // are set to the level).
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t rounded = (stackBytes + page - 1) / page * page;
+    topPadding = rounded - stackBytes;
     // Reserved at once, committed page by page as the recursion reaches it.
-    void* region = mmap(nullptr, kGuardBytes + stackBytes, PROT_READ | PROT_WRITE,
+    void* region = mmap(nullptr, kGuardBytes + rounded, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
     if (region == MAP_FAILED) runError(errno);
     if (mprotect(region, kGuardBytes, PROT_NONE) != 0) runError(errno);
@@ -79,7 +92,7 @@ void runProgram(std::size_t stackBytes, void (*body)()) {
 
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    pthread_attr_setstack(&attr, static_cast<unsigned char*>(region) + kGuardBytes, stackBytes);
+    pthread_attr_setstack(&attr, static_cast<unsigned char*>(region) + kGuardBytes, rounded);
     pthread_t thread;
     int failed = pthread_create(&thread, &attr, bodyThread, nullptr);
     if (failed != 0) runError(failed);

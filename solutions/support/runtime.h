@@ -97,6 +97,11 @@ void writeLineEnd();
 // committed as used), under the fault handler that turns a stack overflow into
 // 202 and any other access violation into 216. Does not return.
 [[noreturn]] void runProgram(std::size_t stackBytes, void (*body)());
+// The stack on which the program's deepest recursion holds exactly the given
+// number of levels: measured on the program's own code when it is built
+// (solutions/stack/), so that the depth does not rest on the compiler's frames.
+// Defined beside each program that asks for it.
+std::size_t stackForLevels(std::int64_t levels);
 
 // Turns the index and overflow checks on or off for a build of one program.
 template <bool Checked>
