@@ -7,13 +7,6 @@
 #include "patterns.h"
 #include "verdicts.h"
 
-// Shortens a value for a message: a value of more than 64 characters is shown
-// as its first 30, "..." and its last 31.
-inline std::string abbreviate(const std::string& value) {
-    if (value.size() <= 64) return value;
-    return value.substr(0, 30) + "..." + value.substr(value.size() - 31);
-}
-
 namespace quorix_detail {
 
 // The pattern is built before anything is read, so an illegal pattern text

@@ -15,7 +15,10 @@
 //                                  resultExitCode; setTextColour, printColoured, writeEscaped.
 //   registration  (registration.h) registerChecker, registerCheckerFiles, registerValidation,
 //                                  registerGen; setName, startTest; the srand/rand guards.
-//   random        (random.h)       random_t with nextBits and next(n); the global rnd; shuffle.
+//   random        (random.h)       random_t with nextBits, next(n), next(from, to) for integers and
+//                                  reals, nextBits64, nextSkewed, any, distinct, permutation,
+//                                  partition; the global rnd; shuffle.
+//   options       (options.h)      opt<T>(name), opt(name, default), hasOpt: generator options.
 //   patterns      (patterns.h)     pattern: matches(s), next(rnd).
 //   real numbers  (real_compare.h) realsMatch, realError.
 #pragma once
@@ -25,6 +28,7 @@
 #include "random.h"
 #include "state.h"
 #include "verdicts.h"
+#include "options.h"
 #include "registration.h"
 #include "further_reads.h"
 #include "patterns.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "options.h"
 #include "state.h"
 #include "verdicts.h"
 
@@ -67,8 +68,12 @@ inline void registerValidation() {
     inputStream.strict = true;
 }
 
-// Generator mode: seeds rnd from the arguments after the program name.
-inline void registerGen(int argc, char* argv[]) { rnd.seedFromArguments(argc, argv); }
+// Generator mode: seeds rnd from the arguments after the program name and
+// keeps them for opt() (options.h).
+inline void registerGen(int argc, char* argv[]) {
+    rnd.seedFromArguments(argc, argv);
+    quorix_detail::keepArguments(argc, argv);
+}
 
 // Checker mode: input file, output file, answer file, optional report file and "-appes".
 inline void registerChecker(int argc, char* argv[]) {

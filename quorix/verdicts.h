@@ -223,6 +223,13 @@ inline void ensuref(bool condition, const char* format, ...) {
 
 inline void libraryFail(const std::string& message) { quit(_fail, message); }
 
+// Shortens a value for a message: a value of more than 64 characters is shown
+// as its first 30, "..." and its last 31.
+inline std::string abbreviate(const std::string& value) {
+    if (value.size() <= 64) return value;
+    return value.substr(0, 30) + "..." + value.substr(value.size() - 31);
+}
+
 // An assertion for checkers, validators and generators: a false condition
 // ends the run with _fail and the message (or "Condition failed" without one).
 inline void ensure(bool condition, const std::string& message = "") {

@@ -212,6 +212,36 @@ TEST(Services, NextRejectsANonPositiveBound) {
     }
 }
 
+// The further draws refuse bounds that hold no value, with the call and the bounds named.
+TEST(Services, DrawsRejectEmptyRanges) {
+    struct DrawCase {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const DrawCase cases[] = {
+        {{"range", "5", "3"}, "FAIL random_t::next(from, to): from = 5 exceeds to = 3\n"},
+        {{"range", "-3000000000", "-3000000000"}, "-3000000000\n"},
+        {{"unsigned-range", "-1", "5"}, "FAIL random_t::next(from, to): from = -1 is below an unsigned to\n"},
+        {{"real", "1", "1"}, "FAIL random_t::next(from, to): the reals need from < to, both finite\n"},
+        {{"real", "-1e308", "1e308"}, "FAIL random_t::next(from, to): the reals need from < to, both finite\n"},
+        {{"distinct", "11", "1", "10"}, "FAIL random_t::distinct(k, from, to): k = 11 values do not fit in the range\n"},
+        {{"distinct", "-1", "1", "10"}, "FAIL random_t::distinct(k, from, to): k = -1 values do not fit in the range\n"},
+        {{"distinct", "10", "1", "10"}, "10\n"},
+        {{"partition", "3", "4"}, "FAIL random_t::partition(sum, k): 3 has no 4 positive parts\n"},
+        {{"partition", "5", "0"}, "FAIL random_t::partition(sum, k): 5 has no 0 positive parts\n"},
+        {{"permutation", "-2"}, "FAIL random_t::permutation(n): n = -2 is negative\n"},
+        {{"any-empty"}, "FAIL random_t::any(c): the container is empty\n"},
+    };
+    for (const DrawCase& c : cases) {
+        harness::Invocation invocation;
+        invocation.program = "probe_quorix_first_17";
+        invocation.args = c.args;
+        harness::Result r = harness::run(invocation);
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.exitCode, c.out.rfind("FAIL", 0) == 0 ? 3 : 0) << c.args[0];
+    }
+}
+
 std::map<std::string, std::string> generate(const std::vector<std::string>& args) {
     harness::Invocation invocation;
     invocation.program = "example_generator";

@@ -66,6 +66,17 @@ int main(int argc, char* argv[]) {
         std::atexit(printStateAtExit);
         std::printf("%d\n", rnd.next(argc > 2 ? std::atoi(argv[2]) : 0));
     }
+    // The further draws with bounds that may be refused: range <from> <to>,
+    // real <from> <to>, distinct <k> <from> <to>, partition <sum> <k>,
+    // permutation <n>, any-empty; each prints its result.
+    auto number = [&](int i) { return argc > i ? std::atoll(argv[i]) : 0LL; };
+    if (what == "range") std::printf("%lld\n", rnd.next(number(2), number(3)));
+    if (what == "real") std::printf("%.6f\n", rnd.next(argc > 3 ? std::atof(argv[2]) : 0, argc > 3 ? std::atof(argv[3]) : 0));
+    if (what == "distinct") std::printf("%zu\n", rnd.distinct(static_cast<int>(number(2)), number(3), number(4)).size());
+    if (what == "partition") std::printf("%zu\n", rnd.partition(number(2), static_cast<int>(number(3))).size());
+    if (what == "permutation") std::printf("%zu\n", rnd.permutation(static_cast<int>(number(2))).size());
+    if (what == "unsigned-range") std::printf("%zu\n", rnd.next(static_cast<int>(number(2)), static_cast<std::size_t>(number(3))));
+    if (what == "any-empty") std::printf("%d\n", rnd.any(std::string()));
     if (what == "start-test") {
         std::printf("before\n");
         startTest(3);
