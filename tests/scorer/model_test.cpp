@@ -8,6 +8,7 @@
 
 #include "process.h"
 #include "results_text.h"
+#include "groups.h"
 #include "test_groups.h"
 
 namespace {
@@ -23,11 +24,16 @@ struct GroupRow {
 
 using Groups = std::vector<GroupRow>;
 
-// The problem's own four groups.
-const Groups problem = {{wholeGroup, 1, 2, 0, "", 0},
-                        {wholeGroup, 3, 19, 30, "", 0},
-                        {wholeGroup, 20, 30, 30, "", 0},
-                        {evenPerTest, 31, 34, 40, "", 1}};
+// The problem's own groups, as the plan's group table holds them.
+Groups problemGroups() {
+    verify::GroupTable table = verify::readGroups(std::string(VELMORA_SOURCE_DIR) + "/plan");
+    EXPECT_EQ(table.errors, std::vector<std::string>{});
+    Groups groups;
+    for (const auto& g : table.groups)
+        groups.push_back({g.eachTest ? evenPerTest : wholeGroup, g.first, g.last, g.points, "", g.eachTest ? 1 : 0});
+    return groups;
+}
+const Groups problem = problemGroups();
 
 TestGroup makeGroup(const GroupRow& g) {
     return TestGroup(static_cast<GroupKind>(g.kind), g.first, g.last, g.points, g.scores);

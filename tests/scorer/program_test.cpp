@@ -2,9 +2,11 @@
 // the bare total on standard output, diagnostics on standard error.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "groups.h"
 #include "process.h"
 #include "results_text.h"
 
@@ -65,6 +67,51 @@ TEST(ScorerProgram, Runs) {
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(harness::visible(r.out), harness::visible(c.out));
         EXPECT_EQ(harness::visible(r.err), harness::visible(c.err));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The total that the plan's group table gives a submission whose listed tests
+// fail: the points of every "all" group passed whole, then, from the
+// threshold on, each "each" group's share of every passed test.
+int tableTotal(const verify::GroupTable& table, const std::set<int>& failing) {
+    int total = 0;
+    for (const auto& g : table.groups) {
+        bool whole = true;
+        for (int t = g.first; t <= g.last; ++t) whole = whole && !failing.count(t);
+        if (!g.eachTest && whole) total += g.points;
+    }
+    int before = total;
+    for (const auto& g : table.groups) {
+        if (!g.eachTest || before < g.threshold) continue;
+        int size = g.last - g.first + 1;
+        for (int t = g.first; t <= g.last; ++t)
+            if (!failing.count(t)) total += g.points / size + (g.last - t < g.points % size ? 1 : 0);
+    }
+    return total;
+}
+
+TEST(ScorerProgram, ItsBuiltInGroupsAreThePlansGroupTable) {
+    verify::GroupTable table = verify::readGroups(std::string(VELMORA_SOURCE_DIR) + "/plan");
+    ASSERT_EQ(table.errors, std::vector<std::string>{});
+    const int tests = table.groups.back().last;
+    // Every test failing alone, every group failing whole, and all passed.
+    std::vector<std::set<int>> failings = {{}};
+    for (int t = 1; t <= tests; ++t) failings.push_back({t});
+    for (const auto& g : table.groups) {
+        std::set<int> group;
+        for (int t = g.first; t <= g.last; ++t) group.insert(t);
+        failings.push_back(group);
+    }
+    for (const auto& failing : failings) {
+        harness::Result r = harness::runWithInput("scorer", resultsText(tests, failing));
+        std::string which;
+        for (int t : failing) which += " " + std::to_string(t);
+        EXPECT_EQ(r.out, std::to_string(tableTotal(table, failing))) << "failing:" << which;
+        EXPECT_EQ(r.exitCode, 0);
     }
 }
 
