@@ -1,6 +1,9 @@
 #include "report_common.h"
 
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <tuple>
 
 
 namespace verify {
@@ -28,7 +31,7 @@ std::string summaryLine(const Report& report) {
     int tests = 0;
     for (const auto& t : report.tests) tests += t.selected;
     char limits[96];
-    std::snprintf(limits, sizeof limits, "limits %g s CPU and %lld MiB, %d run%s at a time", report.cpuSeconds,
+    std::snprintf(limits, sizeof limits, "limits %g s CPU and %lld MiB, %d run%s at once", report.cpuSeconds,
                   report.memoryMiB, report.jobs, report.jobs == 1 ? "" : "s");
     return "velmora package: " + std::to_string(tests) + " tests, " + std::to_string(report.solutions.size()) +
            " solutions, jury " + report.jury + "; " + limits;
@@ -56,6 +59,74 @@ std::string resultLine(const Report& report) {
 std::string trimRight(const std::string& s) {
     size_t end = s.find_last_not_of(' ');
     return end == std::string::npos ? "" : s.substr(0, end + 1);
+}
+
+std::string columnKey(size_t i) {
+    std::string key;
+    for (size_t k = i + 1; k > 0; k = (k - 1) / 26) key.insert(key.begin(), char('A' + (k - 1) % 26));
+    return key;
+}
+
+namespace {
+
+// What a run-time error number means, as the solutions' run-time support
+// reports it: its own numbers from 100 on, the C library's error numbers of
+// a failed I/O call below.
+std::string errorMeaning(int number) {
+    switch (number) {
+        case 105: return "unknown file type: velmora.out cannot be examined";
+        case 106: return "invalid numeric format: a number of velmora.in is not an integer";
+        case 201: return "range check error: an index outside its table";
+        case 202: return "stack overflow: the recursion ran into the guard below the stack";
+        case 215: return "arithmetic overflow: a 32-bit sum, difference, product or negation overflowed";
+        case 216: return "access violation: a memory access outside the program's memory";
+        case 227: return "assertion failed";
+        default: break;
+    }
+    if (number > 0 && number < 100)
+        return std::string("I/O error: a file operation failed with errno ") + std::to_string(number) + " (" +
+               std::strerror(number) + ")";
+    return "exit code " + std::to_string(number) + ", not a number of the solutions' run-time support";
+}
+
+std::string meaning(const Verdict& v) {
+    switch (v.outcome) {
+        case Outcome::OK: return "accepted: the checker finds the answer right";
+        case Outcome::WA: return "wrong answer: a row or column is unbalanced (checker exit code 1)";
+        case Outcome::PE: return "presentation error: no velmora.out, or not m letters M and W (checker exit code 2)";
+        case Outcome::TL: return "time limit: more CPU time than the limit, or stopped by the wall-clock guard";
+        case Outcome::ML: return "memory limit: peak resident memory above the limit";
+        case Outcome::FL: return "check failed: the checker could not judge; the package itself is at fault";
+        case Outcome::NotRun: return "not run: the test could not be made";
+        case Outcome::RE: break;
+    }
+    if (v.signal) return "ended by signal " + std::to_string(v.signal) + " (" + strsignal(v.signal) + ")";
+    if (v.errorNumber) return errorMeaning(v.errorNumber);
+    return "run-time error: a nonzero exit code";
+}
+
+}  // namespace
+
+std::vector<LegendEntry> legend(const Report& report) {
+    // Ordered as the verdicts are listed, RE by number and signals after.
+    std::map<std::tuple<int, int, int>, Verdict> seen;
+    for (const auto& s : report.solutions)
+        for (const auto& r : s.runs) {
+            const Verdict& v = r.second.verdict;
+            int order = v.outcome == Outcome::NotRun ? 99 : int(v.outcome);
+            seen[std::make_tuple(order, v.signal, v.errorNumber)] = v;
+        }
+    std::vector<LegendEntry> entries;
+    for (const auto& e : seen) entries.push_back({e.second.name(), e.second.kind(), meaning(e.second)});
+    return entries;
+}
+
+std::string verdictLegend(const Report& report) {
+    std::string out;
+    for (const auto& e : legend(report)) {
+        out += "  " + e.verdict + std::string(e.verdict.size() < 10 ? 10 - e.verdict.size() : 1, ' ') + e.meaning + "\n";
+    }
+    return out;
 }
 
 }  // namespace verify

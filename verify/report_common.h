@@ -19,4 +19,19 @@ std::string checksLine(const Report& report);
 std::string resultLine(const Report& report);
 std::string trimRight(const std::string& s);
 
+// The key of the i-th solution's column: A, B, ..., Z, AA, AB, ...
+std::string columnKey(size_t i);
+
+// One line of the legend: a verdict as the cells show it, and what it means.
+struct LegendEntry {
+    std::string verdict;   // "OK", "RE 201", "RE SIG9", ...
+    std::string kind;      // its colour class: ok, wa, ...
+    std::string meaning;
+};
+// Every verdict that occurs among the runs, in the order OK, WA, PE, RE (by
+// number, then signals), TL, ML, FL, not run.
+std::vector<LegendEntry> legend(const Report& report);
+// The legend as the terminal shows it, one indented line an entry.
+std::string verdictLegend(const Report& report);
+
 }  // namespace verify

@@ -37,38 +37,49 @@ std::string textReport(const Report& report, bool colour) {
     };
     std::string out = summaryLine(report) + "\n\n";
 
+    // The solutions are columns under short keys (A, B, ...), named in a key
+    // below; as many columns as fit in 100 characters make one table, and
+    // further solutions go into the next table.
+    const size_t first = 7, lineWidth = 100;
     std::vector<size_t> widths;
     for (const auto& s : report.solutions) {
-        size_t w = shortName(s.name).size();
+        size_t w = columnKey(widths.size()).size();
         for (const auto& r : s.runs) w = std::max(w, r.second.cell().size());
         widths.push_back(w + 2);
     }
-    const size_t first = 7;
-    std::string header = padded(" test", first);
-    for (size_t i = 0; i < widths.size(); ++i) header += padded(shortName(report.solutions[i].name), widths[i]);
-    out += trimRight(header) + "\n";
-
-    for (const auto& g : report.groups.groups) {
-        std::string rows;
-        for (const auto& t : report.tests) {
-            if (report.groups.groupOf(t.number) != g.number || !t.selected) continue;
-            std::string row = rightAligned(std::to_string(t.number), 5) + "  ";
-            for (size_t i = 0; i < widths.size(); ++i) {
-                auto run = report.solutions[i].runs.find(t.number);
-                RunInfo none;
-                const RunInfo& r = run == report.solutions[i].runs.end() ? none : run->second;
-                std::string cell = padded(r.cell(), widths[i]);
-                if (i + 1 == widths.size()) cell = trimRight(cell);
-                row += paint(cell.substr(0, r.cell().size()), colourCode(r.verdict.kind())) + cell.substr(r.cell().size());
+    for (size_t from = 0; from < widths.size();) {
+        size_t to = from, used = first;
+        while (to < widths.size() && (to == from || used + widths[to] - 2 <= lineWidth)) used += widths[to++];
+        if (from > 0) out += "\n";
+        std::string header = padded(" test", first);
+        for (size_t i = from; i < to; ++i) header += padded(columnKey(i), widths[i]);
+        out += trimRight(header) + "\n";
+        for (const auto& g : report.groups.groups) {
+            std::string rows;
+            for (const auto& t : report.tests) {
+                if (report.groups.groupOf(t.number) != g.number || !t.selected) continue;
+                std::string row = rightAligned(std::to_string(t.number), 5) + "  ";
+                for (size_t i = from; i < to; ++i) {
+                    auto run = report.solutions[i].runs.find(t.number);
+                    RunInfo none;
+                    const RunInfo& r = run == report.solutions[i].runs.end() ? none : run->second;
+                    std::string cell = padded(r.cell(), widths[i]);
+                    row += paint(cell.substr(0, r.cell().size()), colourCode(r.verdict.kind())) + cell.substr(r.cell().size());
+                }
+                rows += trimRight(row) + "\n";
             }
-            rows += trimRight(row) + "\n";
+            if (!rows.empty()) out += groupLine(g) + "\n" + rows;
         }
-        if (rows.empty()) continue;
-        out += groupLine(g) + "\n" + rows;
+        std::string scores = padded("score", first);
+        for (size_t i = from; i < to; ++i) scores += padded(scoreText(report.solutions[i]), widths[i]);
+        out += trimRight(scores) + "\n";
+        from = to;
     }
-    std::string scores = padded("score", first);
-    for (size_t i = 0; i < widths.size(); ++i) scores += padded(scoreText(report.solutions[i]), widths[i]);
-    out += trimRight(scores) + "\n";
+    out += "\n";
+    for (size_t i = 0; i < report.solutions.size(); ++i)
+        out += "  " + padded(columnKey(i), 4) + report.solutions[i].name + "\n";
+    std::string legend = verdictLegend(report);
+    if (!legend.empty()) out += "\nverdicts\n" + legend;
 
     out += "\nbounds\n";
     for (const auto& b : report.bounds) {

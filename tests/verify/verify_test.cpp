@@ -157,14 +157,25 @@ std::vector<std::string> columns(const std::string& line) {
     return out;
 }
 
+// The column of a key: A is 0, Z 25, AA 26.
+size_t keyColumn(const std::string& key) {
+    size_t n = 0;
+    for (char c : key) n = n * 26 + size_t(c - 'A' + 1);
+    return n - 1;
+}
+
+// The cells of every table: each table's header names its columns' keys.
 Cells tableCells(const std::string& out) {
     Cells cells;
+    std::vector<std::string> keys;
     for (const auto& line : textLines(out)) {
-        if (line.compare(0, 5, "score") == 0) break;
+        if (line.compare(0, 6, " test ") == 0) keys = columns(line.substr(1));
+        if (line.compare(0, 7, "bounds") == 0) break;
         size_t digits = line.find_first_not_of(' ');
         if (digits == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[digits]))) continue;
         std::vector<std::string> row = columns(line.substr(digits));
-        for (size_t col = 1; col < row.size(); ++col) cells[{col - 1, std::stoi(row[0])}] = row[col];
+        for (size_t col = 1; col < row.size() && col < keys.size(); ++col)
+            cells[{keyColumn(keys[col]), std::stoi(row[0])}] = row[col];
     }
     return cells;
 }
@@ -308,7 +319,7 @@ TEST(VerifyPackageSetup, RunsTheBuildsListOfSolutionsAndFailsAnExpectedOneNotBui
     harness::writeFile(p.dir / "expect.txt", std::string(holding) + "fx_gone:\n  all OK\n");
     harness::Result r = p.verify({"--tests", "1-3"}, "built");
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    for (const char* line : {"\n test  fx_ok    fx_short\n", "  FAILED fx_gone: (entry) - expected, but no such solution is built\n",
+    for (const char* line : {"\n test  A        B\n", "\n  A   fx_ok\n  B   fx_short\n", "  FAILED fx_gone: (entry) - expected, but no such solution is built\n",
                              "\nverification FAILED: 0 problems, 1 failed expectation\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
@@ -331,6 +342,28 @@ TEST_F(VerifyPackage, RefusesATestOutsideItsGroupsLimits) {
     }
     // The main package's tests hold to their groups and reach no group bound.
     EXPECT_NE(result->out.find("\n  group 2: n = 5000     warning: no test reaches it\n"), std::string::npos) << result->out;
+}
+
+TEST(VerifyPackageSetup, SplitsTheTableToFitOneHundredColumns) {
+    Package p;
+    std::string list;
+    for (char c = 'a'; c <= 'n'; ++c) {
+        std::string name = std::string("fx_") + c;  // a stand-in that answers right
+        ASSERT_EQ(symlink(harness::bin("verify_fixture").c_str(), (p.dir / ("bin/" + name)).c_str()), 0);
+        list += (list.empty() ? "" : ",") + name;
+    }
+    harness::Result r = p.verify({"--tests", "1-3", "--expect", "/dev/null"}, list);
+    size_t tables = 0;
+    for (const auto& line : textLines(r.out)) {
+        EXPECT_LE(line.size(), 100u) << line;
+        tables += line.compare(0, 6, " test ") == 0;
+    }
+    EXPECT_EQ(tables, 2u) << r.out;
+    Cells cells = tableCells(r.out);
+    EXPECT_EQ(cells.size(), 14u * 3) << r.out;
+    for (const auto& cell : cells) EXPECT_EQ(verdictOf(cell.second), "OK");
+    EXPECT_NE(r.out.find("\n  A   fx_a\n  B   fx_b\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  N   fx_n\n"), std::string::npos) << r.out;
 }
 
 TEST(VerifyPackageSetup, WritesAnyBytesARunPrintsAsValidUtf8) {
