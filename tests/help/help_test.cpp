@@ -39,6 +39,7 @@ TEST(Help, EveryCommandAnswersWithItsUsageAndExitCodeZero) {
         {source + "/scripts/package", "The package's main job", "\n" + verifyUsage},
         {source + "/scripts/install-deps", "Installs, from Debian's packages", "scripts/install-deps --help"},
         {source + "/scripts/dist", "Writes the library as one self-contained header", "scripts/dist [OUT_DIR]"},
+        {source + "/scripts/statement", "Renders the statement for printing", "scripts/statement [OUT_DIR]"},
         {source + "/plan/make-tests", "Makes every test of plan.txt", "plan/make-tests --print BIN_DIR"},
         {source + "/fuzz/run", "Builds the fuzz targets", "--max-len N"},
         {"gen", "usage: gen random|block|full|rows|perm|odd|stair", "\n  stair <n> <m> "},
