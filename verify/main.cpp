@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     std::string jsonFile, htmlFile, expectFile, colour = "auto";
     config.binDir = ownFolder();
     config.jobs = availableCores();
+    config.alsoCorrect = {"velmora_full"};
 
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
@@ -146,7 +147,10 @@ int main(int argc, char** argv) {
         } else if (opt == "--expect") {
             expectFile = value;
         } else if (opt == "--jury") {
-            config.jury = value;
+            std::vector<std::string> names = commaList(value);
+            if (names.empty()) fail("--jury needs a program name");
+            config.jury = names[0];
+            config.alsoCorrect.assign(names.begin() + 1, names.end());
         } else if (opt == "--color") {
             if (value != "auto" && value != "always" && value != "never") fail("--color expects auto, always or never");
             colour = value;
@@ -174,6 +178,7 @@ int main(int argc, char** argv) {
     if (htmlFile.empty()) htmlFile = buildDir + "/verify-report.html";
 
     std::vector<std::string> programs{"gen", "validator", "checker", "scorer", config.jury};
+    programs.insert(programs.end(), config.alsoCorrect.begin(), config.alsoCorrect.end());
     programs.insert(programs.end(), config.solutions.begin(), config.solutions.end());
     for (const auto& p : programs)
         if (!runnable(config.binDir + "/" + p)) fail("cannot find the program " + config.binDir + "/" + p + " (build the package first)");

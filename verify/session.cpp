@@ -234,6 +234,23 @@ private:
         return r.exitCode;
     }
 
+    // A correct solution besides the jury's program must answer every test,
+    // and the checker must take its answer both as output and as answer.
+    void checkOtherAnswer(const std::string& program, int n, std::vector<std::string>& problems) {
+        const std::string stem = work_ + "/jury/" + program + "-" + two(n);
+        ProcessResult r = runSolution(program, n, stem);
+        Verdict v = verdictOfEnd(r, config_.limits);
+        const std::string name = "test " + std::to_string(n) + ": ";
+        if (v.outcome != Outcome::NotRun || !fileExists(stem + "/velmora.out")) {
+            problems.push_back(name + "the correct solution " + program + " gave no answer (" +
+                               (v.outcome != Outcome::NotRun ? v.name() : "no velmora.out") + ")");
+            return;
+        }
+        std::string line;
+        if (check(n, stem + "/velmora.out", stem + "/velmora.out", stem, line) != 0)
+            problems.push_back(name + "the checker rejects the answer of " + program + ": " + line);
+    }
+
     void makeAnswers(Report& report, std::vector<std::vector<std::string>>& problems) {
         std::vector<int> list = testsWhere(report, true);
         progress_.begin("jury's answers by " + config_.jury, int(list.size()));
@@ -254,6 +271,7 @@ private:
                 if (check(n, answerFile(n), answerFile(n), stem, line) != 0)
                     problems[n].push_back(name + "the checker rejects the jury's answer: " + line);
             }
+            for (const auto& other : config_.alsoCorrect) checkOtherAnswer(other, n, problems[n]);
             progress_.advance("test " + std::to_string(n));
         });
         progress_.end();

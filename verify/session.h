@@ -19,6 +19,7 @@ struct Config {
     std::string planDir;                    // plan.txt, sha256sums and the committed tests
     std::vector<std::string> solutions;     // program names in binDir, in column order
     std::string jury = "velmora_qd";        // makes the jury's answers
+    std::vector<std::string> alsoCorrect;   // further correct solutions whose answers the checker must accept
     std::vector<std::pair<int, int>> tests; // chosen tests; empty: all
     GroupTable groups;                      // the plan's group table, read and sound
     RunLimits limits;

@@ -313,6 +313,19 @@ TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
     }
 }
 
+TEST(VerifyPackageSetup, NamesACorrectSolutionWhoseAnswerTheCheckerRejects) {
+    Package p;
+    harness::Result r = p.verify({"--tests", "1-3,20", "--jury", "fx_ok,fx_re201,fx_unbalanced"}, "fx_ok");
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* line : {"\nproblems of the package\n"
+                             "  test 3: the checker rejects the answer of fx_unbalanced: FAIL jury: row 1 is unbalanced\n"
+                             "  test 20: the correct solution fx_re201 gave no answer (RE 201)\n"
+                             "  test 20: the checker rejects the answer of fx_unbalanced: FAIL jury: row 1 is unbalanced\n\n",
+                             "\nverification FAILED: 3 problems, 0 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
 TEST(VerifyPackageSetup, RunsTheBuildsListOfSolutionsAndFailsAnExpectedOneNotBuilt) {
     Package p;
     harness::writeFile(p.dir / "bin/solutions.txt", "# the build's list\nfx_ok\nfx_short\n");
