@@ -1,23 +1,14 @@
 // A contestant's mistake: the letters alternate in input order, M W M W …,
 // whatever the rows and columns. Balanced only by luck.
-#include <cstdint>
-
-#include "support/runtime.h"
+#include "cell_input.h"
 
 namespace {
 
+velmora::CellInput in;
+
 void run() {
-    support::openFiles();
-    std::int32_t n = support::readInt();
-    std::int32_t m = support::readInt();
-    support::ioCheck();
-    (void)n;
-    for (std::int32_t i = 1; i <= m; ++i) {
-        support::readInt();
-        support::readInt();
-        support::ioCheck();
-    }
-    for (std::int32_t i = 1; i <= m; ++i) support::writeLetter(i % 2 ? 'M' : 'W');
+    in.read();
+    for (std::int32_t i = 1; i <= in.m; ++i) support::writeLetter(i % 2 ? 'M' : 'W');
     support::endLine();
 }
 
