@@ -40,6 +40,7 @@ TEST(Help, EveryCommandAnswersWithItsUsageAndExitCodeZero) {
         {source + "/scripts/install-deps", "Installs, from Debian's packages", "scripts/install-deps --help"},
         {source + "/scripts/dist", "Writes the library as one self-contained header", "scripts/dist [OUT_DIR]"},
         {source + "/scripts/statement", "Renders the statement for printing", "scripts/statement [OUT_DIR]"},
+        {source + "/scripts/export", "Writes the problem folder for the ejudge judging system", "scripts/export --bin BIN [DIR]"},
         {source + "/plan/make-tests", "Makes every test of plan.txt", "plan/make-tests --print BIN_DIR"},
         {source + "/fuzz/run", "Builds the fuzz targets", "--max-len N"},
         {"gen", "usage: gen random|block|full|rows|perm|odd|stair", "\n  stair <n> <m> "},
