@@ -11,14 +11,17 @@ std::string RunInfo::cell() const {
     return verdict.name() + t;
 }
 
-std::string RunInfo::details() const {
-    std::string d = std::to_string(cpuMs) + " ms CPU, peak " + std::to_string(peakKiB) + " KiB";
-    if (signal) d += ", signal " + std::to_string(signal);
-    else d += ", exit code " + std::to_string(exitCode);
-    if (!report.empty()) d += ", report \"" + report + "\"";
-    if (!checker.empty()) d += ", checker: " + checker;
-    if (!note.empty()) d += ", " + note;
-    return d;
+std::string RunInfo::used() const {
+    char t[64];
+    std::snprintf(t, sizeof t, "%lld ms CPU, %.1f MiB", cpuMs, double(peakKiB) / 1024);
+    return t;
+}
+
+std::string RunInfo::message() const {
+    std::string m;
+    for (const std::string* part : {&report, &checker, &note})
+        if (!part->empty()) m += (m.empty() ? "" : "; ") + *part;
+    return m;
 }
 
 int Report::failedChecks() const {

@@ -24,6 +24,7 @@ struct TestInfo {
     bool accepted = false;        // by the validator
     std::string validatorVerdict; // the validator's line when it rejected the test
     TestShape shape;
+    std::string picture;          // the test drawn as SVG, coloured by the jury's letters
 };
 
 struct RunInfo {
@@ -38,8 +39,11 @@ struct RunInfo {
 
     // The table's cell: the verdict and the CPU time in seconds, "RE 201 0.02".
     std::string cell() const;
-    // The details shown beside the cell in the HTML page.
-    std::string details() const;
+    // What the run used: "12 ms CPU, 21.9 MiB".
+    std::string used() const;
+    // What was said about it: the run-time error report, the checker's line
+    // and how it was stopped, those that there are, joined by "; ".
+    std::string message() const;
 };
 
 struct SolutionInfo {

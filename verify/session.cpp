@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "picture.h"
 #include "sha256.h"
 #include "text.h"
 
@@ -259,9 +260,10 @@ private:
             const std::string stem = work_ + "/jury/" + two(n);
             ProcessResult r = runSolution(config_.jury, n, stem);
             Verdict v = verdictOfEnd(r, config_.limits);
-            std::string answer;
+            std::string answer, test;
             bool haveAnswer = readFile(stem + "/velmora.out", answer);
             writeFile(answerFile(n), answer);
+            if (readFile(testFile(n), test)) report.tests[n - 1].picture = testPicture(test, answer);
             const std::string name = "test " + std::to_string(n) + ": ";
             if (v.outcome != Outcome::NotRun || !haveAnswer) {
                 problems[n].push_back(name + "the jury's program " + config_.jury + " gave no answer (" +

@@ -15,6 +15,7 @@
 
 #include "process.h"
 #include "sha256.h"
+#include "text.h"
 
 namespace {
 
@@ -192,14 +193,35 @@ Cells jsonCells(const nlohmann::json& json) {
     return cells;
 }
 
+// The rows of the page's tests by number, from "<tr class=\"test" to "</tr>".
+std::map<int, std::string> htmlRows(const std::string& html) {
+    std::map<int, std::string> rows;
+    size_t at = 0;
+    std::string row, number;
+    while (between(html, "<tr class=\"test", "</tr>", at, row)) {
+        size_t from = 0;
+        if (between(row, "id=\"test-", "\"", from, number)) rows[std::stoi(number)] = row;
+    }
+    return rows;
+}
+
+// The run cells of a row, each from "<td class=\"run " to "</td>".
+std::vector<std::string> runCells(const std::string& row) {
+    std::vector<std::string> cells;
+    size_t at = 0;
+    for (std::string cell; between(row, "<td class=\"run ", "</td>", at, cell);) cells.push_back(cell);
+    return cells;
+}
+
 Cells htmlCells(const std::string& html) {
     Cells cells;
-    for (const auto& line : textLines(html)) {
-        size_t at = 0;
-        std::string test, cell;
-        if (line.compare(0, 8, "<tr><td ") != 0 || !between(line, "\">", "</td>", at, test)) continue;
-        for (size_t col = 0; between(line, "<td class=\"", "</td>", at, cell); ++col)
-            cells[{col, std::stoi(test)}] = cell.substr(cell.rfind('>') + 1);
+    for (const auto& row : htmlRows(html)) {
+        std::vector<std::string> runs = runCells(row.second);
+        for (size_t col = 0; col < runs.size(); ++col) {
+            size_t at = 0;
+            std::string verdict;
+            if (between(runs[col], "<div class=\"v\">", "</div>", at, verdict)) cells[{col, row.first}] = verdict;
+        }
     }
     return cells;
 }
@@ -355,6 +377,84 @@ TEST_F(VerifyPackage, RefusesATestOutsideItsGroupsLimits) {
     }
     // The main package's tests hold to their groups and reach no group bound.
     EXPECT_NE(result->out.find("\n  group 2: n = 5000     warning: no test reaches it\n"), std::string::npos) << result->out;
+}
+
+// The page as a browser builds it: headless Chromium's DOM of the file.
+std::string renderedPage(const std::string& page, const harness::TempDir& profile) {
+    std::string chromium;
+    for (const char* name : {"chromium", "chromium-browser"}) {
+        harness::Result which = harness::runWithInput("/bin/sh", "", {"-c", std::string("command -v ") + name});
+        if (which.exitCode == 0) chromium = verify::trim(which.out);
+        if (!chromium.empty()) break;
+    }
+    if (chromium.empty()) {
+        ADD_FAILURE() << "no chromium on the path (bash scripts/install-deps installs it)";
+        return "";
+    }
+    harness::Invocation browser;
+    browser.program = chromium;
+    browser.args = {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                    "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path()};
+    if (geteuid() == 0) browser.args.push_back("--no-sandbox");  // its sandbox refuses to start as root
+    browser.args.insert(browser.args.end(), {"--dump-dom", "file://" + page});
+    browser.timeoutSeconds = 60;
+    harness::Result r = harness::run(browser);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out;
+}
+
+TEST(VerifyPackageSetup, ThePageExplainsItselfInABrowser) {
+    Package p;
+    p.setTest(33, "gen diag 60");
+    p.verify({"--tests", "1-3,20,33"}, "fx_ok,fx_re201,fx_unbalanced,fx_short");
+    harness::TempDir profile;
+    std::string dom = renderedPage(p.dir / "report.html", profile);
+    std::map<int, std::string> rows = htmlRows(dom);
+    ASSERT_EQ(rows.size(), 5u) << dom.substr(0, 2000);
+
+    // What each cell says without hovering: verdict, time, memory, message.
+    struct Seen {
+        int test;
+        size_t column;
+        std::string verdict, message;
+    } cells[] = {
+        {3, 0, "OK", "ok 2 letters"},
+        {3, 2, "WA", "wrong answer row 1 is unbalanced"},
+        {20, 1, "RE 201", "Runtime error 201 at 0040A1B2"},
+        {20, 3, "PE", "wrong output format expected 4 letters"},
+    };
+    for (const auto& c : cells) {
+        std::vector<std::string> runs = runCells(rows[c.test]);
+        ASSERT_GT(runs.size(), c.column) << rows[c.test];
+        const std::string& cell = runs[c.column];
+        EXPECT_NE(cell.find("<div class=\"v\">" + c.verdict + " 0."), std::string::npos) << cell;
+        EXPECT_NE(cell.find(" ms CPU, "), std::string::npos) << cell;
+        EXPECT_NE(cell.find(" MiB</div>"), std::string::npos) << cell;
+        EXPECT_NE(cell.find("<div class=\"msg\">" + c.message + "</div>"), std::string::npos) << cell;
+    }
+    // Each row says what its test is for and holds the test's picture; the
+    // rejected test is marked.
+    for (const auto& row : rows) {
+        const std::string purpose = "<td class=\"purpose\">test " + std::to_string(row.first) + "<div class=\"source\">";
+        EXPECT_NE(row.second.find(purpose), std::string::npos) << row.second;
+        EXPECT_NE(row.second.find("<details><summary>picture of the test</summary><svg"), std::string::npos) << row.first;
+    }
+    EXPECT_EQ(rows[33].compare(0, 11, " rejected\" "), 0) << rows[33].substr(0, 200);
+    EXPECT_NE(rows[33].find("rejected by the validator: FAIL Integer 60 violates the range [1, 50] (stdin)"),
+              std::string::npos) << rows[33];
+    EXPECT_EQ(rows[3].find("rejected"), std::string::npos);
+
+    // The legend: one line for each verdict that occurs, none for others.
+    std::string legend;
+    size_t at = 0;
+    ASSERT_TRUE(between(dom, "<table class=\"legend\">", "</table>", at, legend)) << dom;
+    for (const char* line : {"<td class=\"ok\">OK</td><td>accepted: the checker finds the answer right</td>",
+                             "<td class=\"wa\">WA</td><td>wrong answer: a row or column is unbalanced (checker exit code 1)</td>",
+                             "<td class=\"pe\">PE</td>",
+                             "<td class=\"re\">RE 201</td><td>range check error: an index outside its table</td>"}) {
+        EXPECT_NE(legend.find(line), std::string::npos) << line << "\n" << legend;
+    }
+    EXPECT_EQ(legend.find(">TL<"), std::string::npos) << legend;
 }
 
 TEST(VerifyPackageSetup, SplitsTheTableToFitOneHundredColumns) {
