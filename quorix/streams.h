@@ -18,6 +18,18 @@
 #include <io.h>
 #endif
 
+// QUORIX_RARE keeps the rare paths (a failure's message, a long token) out
+// of line, so that the common path of a read stays short; QUORIX_INLINE puts
+// that short path of the hottest reads into the caller's loop, where it saves
+// a call and the registers a call saves.
+#if defined(__GNUC__)
+#define QUORIX_RARE __attribute__((noinline, cold))
+#define QUORIX_INLINE inline __attribute__((always_inline))
+#else
+#define QUORIX_RARE
+#define QUORIX_INLINE inline
+#endif
+
 namespace quorix_detail {
 
 // Bytes are taken one at a time through the C library's buffered stream; the
@@ -41,7 +53,7 @@ inline void setBinary(std::FILE* f) {
 // Gives a byte back to the stream. When the byte is the one just taken from
 // the stream's buffer (the usual case), glibc's push-back only steps its read
 // position back; doing that here skips the stream lock that ungetc takes.
-inline void ungetByte(int c, std::FILE* f) {
+QUORIX_INLINE void ungetByte(int c, std::FILE* f) {
 #if defined(__GLIBC__)
     if (f->_IO_read_ptr > f->_IO_read_base && static_cast<unsigned char>(f->_IO_read_ptr[-1]) == static_cast<unsigned char>(c)) {
         --f->_IO_read_ptr;
@@ -52,6 +64,11 @@ inline void ungetByte(int c, std::FILE* f) {
 }
 
 inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Whether a byte taken as a signed character ends a token: a blank, or -1
+// (the end of the file or the byte 255). One compare settles the usual case,
+// a byte above the space.
+inline bool endsToken(int c) { return static_cast<unsigned>(c + 1) <= 33u && (c == -1 || isBlank(c)); }
 
 }  // namespace quorix_detail
 
@@ -137,7 +154,7 @@ public:
     void skipChar() { takeSigned(); }
 
     // Gives the byte back as a signed character: -1, and so the byte 255, is dropped.
-    void unreadChar(int c) {
+    QUORIX_INLINE void unreadChar(int c) {
         int b = static_cast<signed char>(c);
         if (file && b != -1) quorix_detail::ungetByte(b, file);
     }
@@ -190,26 +207,26 @@ public:
         if (!eof()) quit(_pe, "Expected EOF");
     }
 
-    void readEoln() {
-        if (!eoln()) quit(_pe, "Expected EOLN");
+    // In strict mode a CR LF is taken at once; anything else is given back
+    // and reported out of line.
+    QUORIX_INLINE void readEoln() {
+        std::FILE* f = file;
+        if (strict && f) {
+            int c = static_cast<signed char>(quorix_detail::getByte(f));
+            if (c == '\r') {
+                int d = static_cast<signed char>(quorix_detail::getByte(f));
+                if (d == '\n') return;
+                noEoln(c, d);
+            }
+            noEoln(c);
+        }
+        if (!eoln()) noEoln();
     }
 
     char readChar(char expected) {
         char b = static_cast<char>(takeSigned());
         if (b == expected) return b;
-        std::string message = "Unexpected character ";
-        if (b == '\n' || b == '\r') {
-            message += '#';
-            message += std::to_string(static_cast<int>(b));
-        } else {
-            message += '\'';
-            message += b;
-            message += '\'';
-        }
-        message += ", but '";
-        message += expected;
-        message += "' expected";
-        quit(_pe, message);
+        unexpectedChar(b, expected);
     }
 
     void readSpace() { readChar(' '); }
@@ -223,27 +240,26 @@ public:
 
     long long stringToLongLong(const std::string& token) { return toLongLong(token.data(), token.size()); }
 
-    int readInt() {
+    QUORIX_INLINE int readInt() {
         if (!strict && seekEof()) quit(_pe, "Unexpected end of file - int32 expected");
         std::size_t len = 0;
         const char* token = takeShortToken(len);
         long long v = toLongLong(token, len);
-        if (v < -2147483647LL - 1 || v > 2147483647LL)
-            quit(_pe, "Expected int32, but \"" + std::string(token, len) + "\" found");
+        if (v < -2147483647LL - 1 || v > 2147483647LL) notInt32(token, len);
         return static_cast<int>(v);
     }
 
-    int readInt(int minv, int maxv, const std::string& variableName) {
+    QUORIX_INLINE int readInt(int minv, int maxv, const std::string& variableName) {
         int v = readInt();
         if (minv <= v && v <= maxv) return v;
-        rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), variableName);
+        intRangeFailure(v, minv, maxv, variableName);
     }
 
     // The unnamed form, without building an empty name per call.
-    int readInt(int minv, int maxv) {
+    QUORIX_INLINE int readInt(int minv, int maxv) {
         int v = readInt();
         if (minv <= v && v <= maxv) return v;
-        rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), std::string());
+        intRangeFailure(v, minv, maxv, std::string());
     }
 
     // --- Further reads (further_reads.h).
@@ -264,6 +280,36 @@ public:
     [[noreturn]] void quit(ResultCode code, const std::string& message);
 
 private:
+    [[noreturn]] QUORIX_RARE void noEoln() { quit(_pe, "Expected EOLN"); }
+
+    // A strict line end that was not one: the CR and the byte after it, or
+    // the one byte that was no CR, go back as eoln() gives them back.
+    [[noreturn]] QUORIX_RARE void noEoln(int cr, int d) {
+        unreadChar(d);
+        noEoln(cr);
+    }
+
+    [[noreturn]] QUORIX_RARE void noEoln(int c) {
+        unreadChar(c);
+        noEoln();
+    }
+
+    [[noreturn]] QUORIX_RARE void unexpectedChar(char b, char expected) {
+        std::string message = "Unexpected character ";
+        if (b == '\n' || b == '\r') {
+            message += '#';
+            message += std::to_string(static_cast<int>(b));
+        } else {
+            message += '\'';
+            message += b;
+            message += '\'';
+        }
+        message += ", but '";
+        message += expected;
+        message += "' expected";
+        quit(_pe, message);
+    }
+
     // The next byte as a signed character: the end of the file and the byte 255 are both -1.
     int takeSigned() { return file ? static_cast<signed char>(quorix_detail::getByte(file)) : -1; }
 
@@ -276,34 +322,65 @@ private:
 
     // Reads one token. A short one (a number, as a rule) stays in a small
     // buffer of the stream's and costs no allocation; a longer one grows in
-    // tokenBuffer. Returns the token's bytes and sets len.
-    const char* takeShortToken(std::size_t& len) {
+    // tokenBuffer. Returns the token's bytes and sets len. The handle is
+    // held in a local while the token is built: a store into the buffer
+    // could otherwise alias the stream's members and force a reload per byte.
+    QUORIX_INLINE const char* takeShortToken(std::size_t& len) {
         if (!strict) skipBlanks();
-        int c = takeSigned();
+        std::FILE* f = file;
+        int c = f ? static_cast<signed char>(quorix_detail::getByte(f)) : -1;
         if (c == -1 || c == 26) quit(_pe, "Unexpected end of file - token expected");
         if (quorix_detail::isBlank(c)) quit(_pe, "Unexpected white-space - token expected");
-        std::size_t used = 0;
+        char* out = shortToken;
+        char* const full = shortToken + sizeof shortToken;
         do {
-            if (used == sizeof shortToken) {
-                tokenBuffer.assign(shortToken, used);
-                do {
-                    tokenBuffer.push_back(static_cast<char>(c));
-                    c = takeSigned();
-                } while (c != -1 && !quorix_detail::isBlank(c));
-                unreadChar(c);
-                len = tokenBuffer.size();
-                return tokenBuffer.data();
-            }
-            shortToken[used++] = static_cast<char>(c);
-            c = takeSigned();
-        } while (c != -1 && !quorix_detail::isBlank(c));
+            if (out == full) return takeLongToken(f, c, len);
+            *out++ = static_cast<char>(c);
+            c = static_cast<signed char>(quorix_detail::getByte(f));
+        } while (!quorix_detail::endsToken(c));
         unreadChar(c);
-        len = used;
+        len = static_cast<std::size_t>(out - shortToken);
         return shortToken;
     }
 
-    // The strict integer syntax on a token of len bytes.
-    long long toLongLong(const char* token, std::size_t len) {
+    // The rest of a token that has filled the small buffer; c is its next byte.
+    QUORIX_RARE const char* takeLongToken(std::FILE* f, int c, std::size_t& len) {
+        tokenBuffer.assign(shortToken, sizeof shortToken);
+        do {
+            tokenBuffer.push_back(static_cast<char>(c));
+            c = static_cast<signed char>(quorix_detail::getByte(f));
+        } while (c != -1 && !quorix_detail::isBlank(c));
+        unreadChar(c);
+        len = tokenBuffer.size();
+        return tokenBuffer.data();
+    }
+
+    // The strict integer syntax on a token of len bytes. A numeral of 1 to
+    // 18 characters that starts with a digit other than 0, or is "0", cannot
+    // overflow and is converted here; everything else (leading zeros, a lone
+    // '-', "-0", long numerals, failures) takes the full way.
+    QUORIX_INLINE long long toLongLong(const char* token, std::size_t len) {
+        if (len - 1 < 18) {
+            bool negative = token[0] == '-';
+            const char* p = token + (negative ? 1 : 0);
+            const char* const end = token + len;
+            unsigned first = p < end ? static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' : 10;
+            if (first - 1 < 9) {
+                unsigned long long value = first;
+                for (++p; p < end; ++p) {
+                    unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+                    if (d > 9) notInteger(token, len);
+                    value = value * 10 + d;
+                }
+                long long signedValue = static_cast<long long>(value);
+                return negative ? -signedValue : signedValue;
+            }
+            if (len == 1 && first == 0) return 0;
+        }
+        return toLongLongFull(token, len);
+    }
+
+    QUORIX_RARE long long toLongLongFull(const char* token, std::size_t len) {
         if (len == 20 && std::memcmp(token, "-9223372036854775808", 20) == 0)
             return static_cast<long long>(-9223372036854775807LL - 1);
         if (len > 20) notInteger(token, len);
@@ -331,8 +408,15 @@ private:
         return signedValue;
     }
 
+    [[noreturn]] QUORIX_RARE void notInt32(const char* token, std::size_t len) {
+        quit(_pe, "Expected int32, but \"" + std::string(token, len) + "\" found");
+    }
 
-    [[noreturn]] void notInteger(const char* token, std::size_t len) {
+    [[noreturn]] QUORIX_RARE void intRangeFailure(int v, int minv, int maxv, const std::string& variableName) {
+        rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv), variableName);
+    }
+
+    [[noreturn]] QUORIX_RARE void notInteger(const char* token, std::size_t len) {
         quit(_pe, "Expected integer, but \"" + std::string(token, len) + "\" found");
     }
 
