@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +50,7 @@ private:
     // the whole text and is worked out once for all of it.
     struct Text {
         const std::string& s;
-        const std::vector<bool>& escaped;  // preceded by an odd run of backslashes
+        const std::vector<unsigned char>& escaped;  // 1: preceded by an odd run of backslashes
         std::size_t begin;
         std::size_t end;
 
@@ -67,20 +68,13 @@ private:
     explicit pattern(Blank) {}
     pattern(Blank, const pattern& other) : chars(other.chars), from(other.from), to(other.to) {}
 
-    static std::vector<bool> escapeFlags(const std::string& s);
     static char readEscaped(const Text& t, std::size_t& pos);
-    static std::vector<char> parseCharSet(const Text& t, std::size_t& pos);
+    static void parseCharSet(const Text& t, std::size_t& pos, std::vector<char>& list);
     static void parseCount(const Text& t, std::size_t& pos, int& from, int& to);
 
     static bool signedLess(char a, char b) { return static_cast<signed char>(a) < static_cast<signed char>(b); }
     bool holds(char c) const { return std::binary_search(chars.begin(), chars.end(), c, signedLess); }
 };
-
-inline std::vector<bool> pattern::escapeFlags(const std::string& s) {
-    std::vector<bool> escaped(s.size(), false);
-    for (std::size_t i = 1; i < s.size(); ++i) escaped[i] = s[i - 1] == '\\' && !escaped[i - 1];
-    return escaped;
-}
 
 // One character of an element, a set or a count: a backslash and the
 // character after it stand for that character. A backslash with nothing
@@ -92,13 +86,17 @@ inline char pattern::readEscaped(const Text& t, std::size_t& pos) {
     return t.s[pos - 1];
 }
 
-inline std::vector<char> pattern::parseCharSet(const Text& t, std::size_t& pos) {
+// Reads one element's characters into list (emptied first), sorted.
+inline void pattern::parseCharSet(const Text& t, std::size_t& pos, std::vector<char>& list) {
+    list.clear();
     if (pos >= t.end) t.illegal();
-    if (!t.isUnescaped(pos, '[')) return {readEscaped(t, pos)};
+    if (!t.isUnescaped(pos, '[')) {
+        list.push_back(readEscaped(t, pos));
+        return;
+    }
     ++pos;
     // The '^' stays in the list: a negated set excludes it as well.
     bool negated = t.isUnescaped(pos, '^');
-    std::vector<char> list;
     bool pending = false;
     char last = 0;
     while (pos < t.end && !t.isUnescaped(pos, ']')) {
@@ -129,14 +127,15 @@ inline std::vector<char> pattern::parseCharSet(const Text& t, std::size_t& pos) 
     ++pos;
     if (negated) {
         // The complement over the bytes 0 ... 254; the byte 255 is never a member.
-        std::vector<bool> listed(256, false);
+        bool listed[256] = {};
         for (char c : list) listed[static_cast<unsigned char>(c)] = true;
         list.clear();
         for (int v = 0; v <= 254; ++v)
-            if (!listed[static_cast<std::size_t>(v)]) list.push_back(static_cast<char>(static_cast<unsigned char>(v)));
+            if (!listed[v]) list.push_back(static_cast<char>(static_cast<unsigned char>(v)));
     }
-    std::stable_sort(list.begin(), list.end(), signedLess);
-    return list;
+    // Equal members are equal bytes, so any sort keeps the set as a stable
+    // one would; ranges written in order are sorted already.
+    if (!std::is_sorted(list.begin(), list.end(), signedLess)) std::sort(list.begin(), list.end(), signedLess);
 }
 
 inline void pattern::parseCount(const Text& t, std::size_t& pos, int& from, int& to) {
@@ -144,26 +143,32 @@ inline void pattern::parseCount(const Text& t, std::size_t& pos, int& from, int&
     if (pos >= t.end) return;
     if (t.isUnescaped(pos, '{')) {
         ++pos;
-        std::vector<std::string> parts;
+        // Every illegal count gives the same message, so reading stops at
+        // the first fault: a third part, an empty part, no closing brace.
+        std::string parts[2];
+        std::size_t count = 0;
         std::string part;
         while (pos < t.end && !t.isUnescaped(pos, '}')) {
             if (t.isUnescaped(pos, ',')) {
-                parts.push_back(part);
-                part.clear();
+                if (count == 2 || part.empty()) t.illegal();
+                parts[count++].swap(part);
                 ++pos;
             } else {
                 part.push_back(readEscaped(t, pos));
             }
         }
-        if (!part.empty()) parts.push_back(part);  // "{3,}" reads as "{3}"
+        if (!part.empty()) {  // "{3,}" reads as "{3}"
+            if (count == 2) t.illegal();
+            parts[count++].swap(part);
+        }
         if (!t.isUnescaped(pos, '}')) t.illegal();
         ++pos;
-        if (parts.empty() || parts.size() > 2) t.illegal();
+        if (count == 0) t.illegal();
         int numbers[2] = {0, 0};
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].empty() || std::sscanf(parts[i].c_str(), "%d", &numbers[i]) != 1) t.illegal();
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::sscanf(parts[i].c_str(), "%d", &numbers[i]) != 1) t.illegal();
         from = numbers[0];
-        to = parts.size() == 2 ? numbers[1] : numbers[0];
+        to = count == 2 ? numbers[1] : numbers[0];
         if (to < from) t.illegal();
     } else if (t.isUnescaped(pos, '?')) {
         from = 0;
@@ -178,29 +183,49 @@ inline void pattern::parseCount(const Text& t, std::size_t& pos, int& from, int&
     }
 }
 
-// Reads every part of one pattern text. What a single left-to-right scan for
-// parentheses and '|' would find in a part, it answers from tables built once
-// for the whole text, so that the parts of a long text (each the rest of a
-// sequence, or the inside of a group) are not scanned again and again.
+namespace quorix_detail {
+const std::size_t noPosition = static_cast<std::size_t>(-1);
+}  // namespace quorix_detail
+
+// Reads every part of one pattern text in time linear in its length. Each
+// part would be checked by a left-to-right scan for parentheses and '|';
+// what that scan finds is known instead from tables built once for the
+// whole text, and from the part the text came from:
+// - only the whole text needs the scan for a character where more
+//   parentheses have closed than opened: every other part lies inside one
+//   that passed it, at the same depth (an alternative, the rest of a
+//   sequence) or one deeper with no way back up before its end (a group);
+// - a part's separators are the '|' at its starting depth before its end,
+//   found by following, from its start, the next '|' at the same depth;
+// - it is a group when the first ')' back to its starting depth is its last
+//   character and it opens with '('.
 class pattern::Parser {
 public:
-    Parser(const std::string& s, const std::vector<bool>& escaped) : s_(s), escaped_(escaped), depth_(s.size() + 1, 0) {
+    Parser(const std::string& s, const std::vector<unsigned char>& escaped)
+        : s_(s), escaped_(escaped), depth_(s.size() + 1, 0), nextClose_(new std::size_t[s.size()]),
+          nextBar_(new std::size_t[s.size()]) {
         std::size_t n = s.size();
-        std::vector<int> otherDepth(n);
+        int lowest = 0, highest = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            bool open = s[i] == '(' && !escaped[i];
-            bool close = s[i] == ')' && !escaped[i];
-            depth_[i + 1] = depth_[i] + (open ? 1 : 0) - (close ? 1 : 0);
-            otherDepth[i] = open || close ? INT_MAX : depth_[i];
-            if (close) closes_.push_back({depth_[i + 1], i});
-            if (s[i] == '|' && !escaped[i]) bars_.push_back({depth_[i], i});
+            int d = depth_[i];
+            if (!escaped[i] && s[i] == '(') ++d;
+            else if (!escaped[i] && s[i] == ')') --d;
+            else if (d < 0) wholeLegal_ = false;
+            depth_[i + 1] = d;
+            lowest = std::min(lowest, d);
+            highest = std::max(highest, d);
         }
-        std::sort(closes_.begin(), closes_.end());
-        std::sort(bars_.begin(), bars_.end());
-        // A tree of minima over the depth at every character that is not a parenthesis.
-        minTree_.assign(2 * n, INT_MAX);
-        std::copy(otherDepth.begin(), otherDepth.end(), minTree_.begin() + static_cast<std::ptrdiff_t>(n));
-        for (std::size_t i = n; i-- > 1;) minTree_[i] = std::min(minTree_[2 * i], minTree_[2 * i + 1]);
+        if (depth_[n] != 0) wholeLegal_ = false;
+        // From right to left, the nearest ')' and '|' seen so far at each depth.
+        std::vector<std::size_t> closeAt(static_cast<std::size_t>(highest - lowest) + 1, quorix_detail::noPosition);
+        std::vector<std::size_t> barAt(closeAt.size(), quorix_detail::noPosition);
+        for (std::size_t i = n; i-- > 0;) {
+            std::size_t level = static_cast<std::size_t>(depth_[i] - lowest);
+            if (!escaped[i] && s[i] == ')') closeAt[level - 1] = i;
+            if (!escaped[i] && s[i] == '|') barAt[level] = i;
+            nextClose_[i] = closeAt[level];
+            nextBar_[i] = barAt[level];
+        }
     }
 
     // Builds the tree under root. Parts are read in the order a recursive
@@ -227,71 +252,74 @@ private:
         pattern& node = *item.node;
         std::size_t a = item.begin, b = item.end;
         if (a < b) {
-            int base = depth_[a];
-            // Unbalanced parentheses, or a character where more have closed than opened.
-            if (depth_[b] != base || lowestOtherDepth(a, b) < base) t.illegal();
-            std::vector<std::size_t> separators;
-            for (auto it = std::lower_bound(bars_.begin(), bars_.end(), std::make_pair(base, a));
-                 it != bars_.end() && it->first == base && it->second < b; ++it)
-                separators.push_back(it->second);
-            if (!separators.empty()) {
-                node.children.reserve(separators.size() + 1);
-                for (std::size_t i = 0; i <= separators.size(); ++i) node.children.push_back(pattern(Blank{}));
-                for (std::size_t i = separators.size() + 1; i-- > 0;) {
-                    std::size_t segBegin = i == 0 ? a : separators[i - 1] + 1;
-                    std::size_t segEnd = i == separators.size() ? b : separators[i];
-                    work.push_back({&node.children[i], segBegin, segEnd});
+            bool whole = a == 0 && b == s_.size();
+            if (depth_[b] != depth_[a] || (whole && !wholeLegal_)) t.illegal();
+            if (nextBar_[a] < b) {
+                std::size_t count = 1;
+                for (std::size_t bar = nextBar_[a]; bar < b; bar = nextBar_[bar + 1]) {
+                    ++count;
+                    if (bar + 1 >= b) break;
+                }
+                node.children.reserve(count);
+                for (std::size_t i = 0; i < count; ++i) node.children.push_back(pattern(Blank{}));
+                // The segments, pushed last to first so that the first is read first.
+                std::size_t at = work.size();
+                work.resize(at + count);
+                std::size_t segBegin = a;
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::size_t bar = segBegin < b ? nextBar_[segBegin] : quorix_detail::noPosition;
+                    std::size_t segEnd = bar < b ? bar : b;
+                    work[at + count - 1 - i] = Item{&node.children[i], segBegin, segEnd};
+                    segBegin = segEnd + 1;
                 }
                 return;
             }
-            // A group only when the first parenthesis to close back to the
-            // outer level is the last character and the text opens with '('.
-            auto close = std::lower_bound(closes_.begin(), closes_.end(), std::make_pair(base, a));
-            bool closesAtEnd = close != closes_.end() && close->first == base && close->second == b - 1;
-            if (closesAtEnd && t.isUnescaped(a, '(')) {
+            if (nextClose_[a] == b - 1 && t.isUnescaped(a, '(')) {
+                node.children.reserve(1);
                 node.children.push_back(pattern(Blank{}));
                 work.push_back({&node.children[0], a + 1, b - 1});
                 return;
             }
         }
         std::size_t pos = a;
-        node.chars = parseCharSet(t, pos);
+        parseCharSet(t, pos, scratch_);
+        node.chars.assign(scratch_.begin(), scratch_.end());
         parseCount(t, pos, node.from, node.to);
         if (pos < b) {
+            node.children.reserve(1);
             node.children.push_back(pattern(Blank{}));
             work.push_back({&node.children[0], pos, b});
         }
     }
 
-    int lowestOtherDepth(std::size_t begin, std::size_t end) const {
-        int lowest = INT_MAX;
-        std::size_t n = s_.size();
-        for (std::size_t l = begin + n, r = end + n; l < r; l /= 2, r /= 2) {
-            if (l & 1) lowest = std::min(lowest, minTree_[l++]);
-            if (r & 1) lowest = std::min(lowest, minTree_[--r]);
-        }
-        return lowest;
-    }
-
     const std::string& s_;
-    const std::vector<bool>& escaped_;
-    std::vector<int> depth_;                              // depth before each character
-    std::vector<std::pair<int, std::size_t>> closes_;    // (depth after, position) of each ')'
-    std::vector<std::pair<int, std::size_t>> bars_;      // (depth, position) of each '|'
-    std::vector<int> minTree_;
+    const std::vector<unsigned char>& escaped_;
+    std::vector<int> depth_;              // depth before each character
+    std::unique_ptr<std::size_t[]> nextClose_;  // the first ')' at or after i that closes back to depth_[i]
+    std::unique_ptr<std::size_t[]> nextBar_;    // the first '|' at or after i at depth depth_[i]
+    bool wholeLegal_ = true;              // the scan of the whole text finds no fault
+    std::vector<char> scratch_;           // one element's characters while they are read
 };
 
+// Drops every unescaped space, and marks each remaining character that an
+// odd run of backslashes precedes.
 inline pattern::pattern(std::string s) {
-    // Unescaped spaces are dropped first; a space that belongs to the
-    // pattern is written with a backslash before it.
-    std::vector<bool> escaped = escapeFlags(s);
-    Text original{s, escaped, 0, s.size()};
     std::string text;
-    text.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (!original.isUnescaped(i, ' ')) text.push_back(s[i]);
-    std::vector<bool> textEscaped = escapeFlags(text);
-    Parser(text, textEscaped).build(*this);
+    if (s.find(' ') == std::string::npos) {
+        text.swap(s);
+    } else {
+        text.reserve(s.size());
+        bool pendingEscape = false;
+        for (char c : s) {
+            if (c == ' ' && !pendingEscape) continue;
+            text.push_back(c);
+            pendingEscape = c == '\\' && !pendingEscape;
+        }
+    }
+    std::vector<unsigned char> escaped(text.size(), 0);
+    if (text.find('\\') != std::string::npos)
+        for (std::size_t i = 1; i < text.size(); ++i) escaped[i] = text[i - 1] == '\\' && !escaped[i - 1];
+    Parser(text, escaped).build(*this);
 }
 
 inline pattern::pattern(const pattern& other) : chars(other.chars), from(other.from), to(other.to) {
@@ -313,16 +341,20 @@ inline pattern& pattern::operator=(const pattern& other) {
 }
 
 // Takes the subtrees apart one node at a time, so that no destructor ever
-// runs with a child that still has children of its own.
+// runs with a child that still has children of its own. A node's children
+// are moved out before it goes; when nothing else is pending (a chain) they
+// simply become the pending list.
 inline pattern::~pattern() {
     if (children.empty()) return;
     std::vector<pattern> pending = std::move(children);
     children.clear();
     while (!pending.empty()) {
-        pattern node = std::move(pending.back());
+        std::vector<pattern> grandchildren = std::move(pending.back().children);
+        pending.back().children.clear();
         pending.pop_back();
-        for (pattern& child : node.children) pending.push_back(std::move(child));
-        node.children.clear();
+        if (pending.empty()) pending.swap(grandchildren);
+        else
+            for (pattern& child : grandchildren) pending.push_back(std::move(child));
     }
 }
 
