@@ -105,8 +105,8 @@ inline void printRow(const std::string& label, const Figures& f, long long perUn
     std::printf("\n");
 }
 
-inline void printRatios(const Figures& program, const Figures& baseline) {
-    std::printf("  ratio        time %.2fx   peak %.2fx", program.medianSeconds / baseline.medianSeconds,
+inline void printRatios(const Figures& program, const Figures& baseline, const char* label = "ratio") {
+    std::printf("  %-12s time %.2fx   peak %.2fx", label, program.medianSeconds / baseline.medianSeconds,
                 static_cast<double>(program.peakKiB) / baseline.peakKiB);
     if (program.instructions > 0 && baseline.instructions > 0)
         std::printf("   instructions %.2fx", static_cast<double>(program.instructions) / baseline.instructions);
