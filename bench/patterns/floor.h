@@ -3,8 +3,8 @@
 // characters in a vector sorted by signed byte value, its rest as the one
 // child; groups and alternations as nodes without characters), matches
 // greedily with a binary search per character and retries only
-// alternatives, draws from random_t in the library's order, and walks long
-// chains without recursion. What it leaves out is only what these texts do
+// alternatives, draws from random_t in the library's order, and takes long
+// chains apart without recursion. What it leaves out is only what these texts do
 // not need: it reads legal texts of the benchmark's kinds (characters, sets
 // with ranges, counts, '|', groups) in one pass and reports nothing.
 #pragma once
@@ -134,34 +134,23 @@ inline void parse(const std::string& s, Node& root) {
 
 inline bool holds(const Node& n, char c) { return std::binary_search(n.chars.begin(), n.chars.end(), c, signedLess); }
 
-inline bool matches(const Node& root, const std::string& s) {
-    std::vector<std::pair<const Node*, std::size_t>> untried;
-    const Node* node = &root;
-    std::size_t pos = 0;
-    for (;;) {
-        bool alive = true;
-        if (node->to > 0) {
-            std::size_t limit = std::min(s.size() - pos, static_cast<std::size_t>(node->to));
-            std::size_t run = 0;
-            while (run < limit && holds(*node, s[pos + run])) ++run;
-            alive = static_cast<long long>(run) >= node->from;
-            pos += run;
-        }
-        if (alive && node->children.empty()) {
-            if (pos == s.size()) return true;
-            alive = false;
-        }
-        if (alive) {
-            for (std::size_t i = node->children.size(); i-- > 1;) untried.push_back({&node->children[i], pos});
-            node = &node->children[0];
-            continue;
-        }
-        if (untried.empty()) return false;
-        node = untried.back().first;
-        pos = untried.back().second;
-        untried.pop_back();
+// The match of node at pos: the run of its characters (counted to its end),
+// then the children in turn. The benchmark's patterns to match are shallow,
+// so a call per node is as the rules have it.
+inline bool matchFrom(const Node& node, const std::string& s, std::size_t pos) {
+    if (node.to > 0) {
+        std::size_t run = 0;
+        while (pos + run < s.size() && holds(node, s[pos + run])) ++run;
+        if (static_cast<long long>(run) < node.from) return false;
+        pos += std::min(run, static_cast<std::size_t>(node.to));
     }
+    if (node.children.empty()) return pos == s.size();
+    for (const Node& child : node.children)
+        if (matchFrom(child, s, pos)) return true;
+    return false;
 }
+
+inline bool matches(const Node& root, const std::string& s) { return matchFrom(root, s, 0); }
 
 inline std::string next(const Node& root, random_t& rnd) {
     std::string result;
