@@ -21,6 +21,9 @@
 //   options       (options.h)      opt<T>(name), opt(name, default), hasOpt: generator options.
 //   patterns      (patterns.h)     pattern: matches(s), next(rnd).
 //   real numbers  (real_compare.h) realsMatch, realError.
+//   many values   (many_reads.h)   readInts, readLongs, readDoubles, readTokens(count, ptrn, name).
+//   comparisons   (comparisons.h)  compareIntegers, compareReals(maxError), compareTokens,
+//                                  compareLines: whole checkers in one call.
 #pragma once
 
 #include "result_code.h"
@@ -33,4 +36,6 @@
 #include "further_reads.h"
 #include "patterns.h"
 #include "pattern_reads.h"
+#include "many_reads.h"
 #include "real_compare.h"
+#include "comparisons.h"

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "result_code.h"
 
@@ -274,6 +275,12 @@ public:
     // --- Reads checked against a pattern (pattern_reads.h).
     std::string readToken(const std::string& ptrn, const std::string& variableName = "");
     std::string readLine(const std::string& ptrn, const std::string& variableName = "");
+
+    // --- Reads of many values (many_reads.h).
+    std::vector<int> readInts(int count, int minv, int maxv, const std::string& variableName = "");
+    std::vector<long long> readLongs(int count, long long minv, long long maxv, const std::string& variableName = "");
+    std::vector<double> readDoubles(int count, double minv, double maxv, const std::string& variableName = "");
+    std::vector<std::string> readTokens(int count, const std::string& ptrn, const std::string& variableName = "");
 
     // Reports a failure of this stream and ends the process (verdicts.h).
     [[noreturn]] void quit(ResultCode code, const char* message);

@@ -14,7 +14,7 @@ const std::string guide = harness::readFile(VELMORA_SOURCE_DIR "/quorix/README.m
 std::string source(const std::string& file) { return harness::readFile(VELMORA_SOURCE_DIR "/quorix/examples/" + file); }
 
 TEST(Guide, ShowsEveryExampleWhole) {
-    for (const char* file : {"guide_generator.cpp"}) {
+    for (const char* file : {"guide_generator.cpp", "guide_validator.cpp", "compare_integers.cpp"}) {
         std::string text = source(file);
         ASSERT_FALSE(text.empty()) << file;
         EXPECT_NE(guide.find("```cpp\n" + text + "```\n"), std::string::npos) << file << " is not shown whole in the guide";
@@ -45,6 +45,16 @@ TEST(Guide, Generator) {
         {"example_guide_generator", {"-n", "3", "-max", "3"}, "", "2 3 1 \n5 96 42\n4 3 3 1 2 3 4 \n5 0.471747 1887257212\n", 0},
         {"example_guide_generator", {}, "", "FAIL Option \"n\" is missing\n", 3},
         {"example_guide_generator", {"n=4", "max=3"}, "", "FAIL need 1 <= n <= 10 and n <= max\n", 3},
+    });
+}
+
+TEST(Guide, Validator) {
+    expectRuns({
+        {"example_guide_validator", {}, "3\r\n1 -2 3\r\nab c def\r\n", "", 0},
+        {"example_guide_validator", {}, "3\r\n1 -2 3000\r\nab c def\r\n",
+         "FAIL Integer parameter [name=a[3]] equals to 3000, violates the range [-1000, 1000] (stdin)\n", 3},
+        {"example_guide_validator", {}, "2\r\n1 2\r\nab C\r\n",
+         "FAIL Token parameter [name=w[2]] equals to \"C\", doesn't correspond to pattern \"[a-z]{1,10}\" (stdin)\n", 3},
     });
 }
 

@@ -8,10 +8,13 @@
 //           (an input file that does not exist)
 // operations: long, longIn <min> <max> <name>, double, doubleIn <min> <max> <name>,
 //             toDouble <text>, line, nextLine, eof, token <pattern> <name>,
-//             lineOf <pattern> <name>
+//             lineOf <pattern> <name>, ints <count> <min> <max> <name>,
+//             longs <count> <min> <max> <name>, doubles <count> <min> <max> <name>,
+//             tokens <count> <pattern> <name>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "probe_binding.h"
 
@@ -26,6 +29,18 @@ std::string real(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", v);
     return buf;
+}
+
+std::string text(long long v) { return std::to_string(v); }
+std::string text(double v) { return real(v); }
+std::string text(const std::string& v) { return "[" + v + "]"; }
+
+// The values of a read of many, on one line.
+template <typename T>
+void showAll(const std::vector<T>& values) {
+    std::string line = std::to_string(values.size()) + ":";
+    for (const T& v : values) line += " " + text(v);
+    show(line);
 }
 
 }  // namespace
@@ -57,6 +72,20 @@ int main(int argc, char* argv[]) {
         } else if (op == "lineOf") {
             show("[" + s.readLine(arg(i + 1), arg(i + 2)) + "]");
             i += 2;
+        } else if (op == "ints" || op == "longs" || op == "doubles") {
+            int count = std::atoi(arg(i + 1).c_str());
+            if (op == "ints") {
+                std::vector<int> v = s.readInts(count, std::atoi(arg(i + 2).c_str()), std::atoi(arg(i + 3).c_str()), arg(i + 4));
+                showAll(std::vector<long long>(v.begin(), v.end()));
+            } else if (op == "longs") {
+                showAll(s.readLongs(count, std::atoll(arg(i + 2).c_str()), std::atoll(arg(i + 3).c_str()), arg(i + 4)));
+            } else {
+                showAll(s.readDoubles(count, std::atof(arg(i + 2).c_str()), std::atof(arg(i + 3).c_str()), arg(i + 4)));
+            }
+            i += 4;
+        } else if (op == "tokens") {
+            showAll(s.readTokens(std::atoi(arg(i + 1).c_str()), arg(i + 2), arg(i + 3)));
+            i += 3;
         } else {
             std::fprintf(stderr, "unknown operation %s\n", op.c_str());
             return 100;

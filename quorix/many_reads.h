@@ -1,0 +1,86 @@
+// Reads of many values of InStream: a count of integers, reals or
+// pattern-checked tokens into a vector, each value checked as the single
+// read checks it, with its position in the message ("a[3]" is the third
+// value read under the name "a"; positions count from 1). In strict mode the
+// values are separated by single spaces, with nothing before the first or
+// after the last; in lenient mode blanks are skipped as by every read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "further_reads.h"
+#include "pattern_reads.h"
+#include "verdicts.h"
+
+namespace quorix_detail {
+
+// The name of the value at index i (from 0), or the empty name that selects
+// the unnamed message.
+inline std::string elementName(const std::string& variableName, int i) {
+    return variableName.empty() ? variableName : variableName + "[" + std::to_string(i + 1) + "]";
+}
+
+// Room for the values: a count read from the input cannot make the program
+// reserve more than this before the values are actually there.
+inline std::size_t reservation(int count) { return static_cast<std::size_t>(count < (1 << 20) ? count : (1 << 20)); }
+
+// count values, each read by readOne(index), single spaces between them in strict mode.
+template <typename T, typename Read>
+std::vector<T> readMany(InStream& in, const char* call, int count, Read readOne) {
+    if (count < 0) libraryFail(std::string(call) + ": count = " + std::to_string(count) + " is negative");
+    std::vector<T> values;
+    values.reserve(reservation(count));
+    for (int i = 0; i < count; ++i) {
+        if (in.strict && i > 0) in.readSpace();
+        values.push_back(readOne(i));
+    }
+    return values;
+}
+
+}  // namespace quorix_detail
+
+inline std::vector<int> InStream::readInts(int count, int minv, int maxv, const std::string& variableName) {
+    return quorix_detail::readMany<int>(*this, "readInts", count, [&](int i) {
+        int v = readInt();
+        if (v < minv || v > maxv)
+            rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv),
+                         quorix_detail::elementName(variableName, i));
+        return v;
+    });
+}
+
+inline std::vector<long long> InStream::readLongs(int count, long long minv, long long maxv,
+                                                  const std::string& variableName) {
+    return quorix_detail::readMany<long long>(*this, "readLongs", count, [&](int i) {
+        long long v = readLong();
+        if (v < minv || v > maxv)
+            rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv),
+                         quorix_detail::elementName(variableName, i));
+        return v;
+    });
+}
+
+inline std::vector<double> InStream::readDoubles(int count, double minv, double maxv,
+                                                 const std::string& variableName) {
+    return quorix_detail::readMany<double>(*this, "readDoubles", count, [&](int i) {
+        double v = readDouble();
+        if (v < minv || v > maxv)
+            rangeFailure("Double", numberToText(v), numberToText(minv), numberToText(maxv),
+                         quorix_detail::elementName(variableName, i));
+        return v;
+    });
+}
+
+// The pattern is built once, before anything is read.
+inline std::vector<std::string> InStream::readTokens(int count, const std::string& ptrn,
+                                                     const std::string& variableName) {
+    pattern p(ptrn);
+    return quorix_detail::readMany<std::string>(*this, "readTokens", count, [&](int i) {
+        std::string token = readToken();
+        if (!p.matches(token))
+            quorix_detail::patternMismatch(*this, token, ptrn, quorix_detail::elementName(variableName, i), "Token",
+                                           "Token parameter");
+        return token;
+    });
+}
