@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bounds.h"
+#include "invalid_inputs.h"
 #include "expectations.h"
 #include "groups.h"
 #include "plan.h"
@@ -62,6 +63,7 @@ struct Report {
     std::vector<TestInfo> tests;  // 1 … 34
     std::vector<SolutionInfo> solutions;
     GroupTable groups;
+    InvalidSummary invalid;       // the validator on malformed inputs
     std::vector<BoundReach> bounds;
     bool allTestsMade = false;    // the bounds cover the whole plan
     std::vector<std::string> problems;  // faults of the package itself

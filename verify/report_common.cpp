@@ -48,6 +48,18 @@ std::string checksLine(const Report& report) {
            std::to_string(unchecked) + " not checked";
 }
 
+std::string invalidLine(const Report& report) {
+    const InvalidSummary& s = report.invalid;
+    return "invalid inputs: " + std::to_string(s.rejected) + " of " + std::to_string(s.rejecting) +
+           " rejected as expected, " + std::to_string(s.accepted) + " of " + std::to_string(s.accepting) + " accepted";
+}
+
+std::string mutationsLine(const Report& report) {
+    const InvalidSummary& s = report.invalid;
+    return "mutations of the valid tests: " + std::to_string(s.mutationsRejected) + " of " + std::to_string(s.mutations) +
+           " rejected";
+}
+
 std::string resultLine(const Report& report) {
     if (report.passed()) return "package verified";
     size_t p = report.problems.size();

@@ -16,6 +16,10 @@ std::string groupLine(const TestGroup& group);
 std::string scoreText(const SolutionInfo& s);
 std::string summaryLine(const Report& report);
 std::string checksLine(const Report& report);
+// "invalid inputs: 44 of 44 rejected as expected, 4 of 4 accepted"
+std::string invalidLine(const Report& report);
+// "mutations of the valid tests: 136 of 136 rejected"
+std::string mutationsLine(const Report& report);
 std::string resultLine(const Report& report);
 std::string trimRight(const std::string& s);
 

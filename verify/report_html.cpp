@@ -127,6 +127,7 @@ std::string htmlReport(const Report& r) {
              (b.tests.empty() ? " class=\"warn\">warning: no test reaches it" : ">tests " + escaped(testList(b.tests))) +
              "</td></tr>\n";
     h += "</table>\n";
+    if (r.invalid.run) h += "<h2>Invalid inputs</h2>\n<p>" + escaped(invalidLine(r)) + "<br>" + escaped(mutationsLine(r)) + "</p>\n";
 
     if (!r.problems.empty()) {
         h += "<h2 class=\"failed\">Problems of the package</h2>\n<ul>\n";

@@ -63,6 +63,10 @@ std::string jsonReport(const Report& r) {
     j["bounds"] = Json::array();
     for (const auto& b : r.bounds)
         j["bounds"].push_back({{"bound", b.bound}, {"tests", b.tests}, {"reached", !b.tests.empty()}});
+    if (r.invalid.run)
+        j["invalid_inputs"] = {{"rejecting", r.invalid.rejecting}, {"rejected", r.invalid.rejected},
+                               {"accepting", r.invalid.accepting}, {"accepted", r.invalid.accepted},
+                               {"mutations", r.invalid.mutations}, {"mutations_rejected", r.invalid.mutationsRejected}};
     j["problems"] = Json::array();
     for (const auto& p : r.problems) j["problems"].push_back(validUtf8(p));
     j["expectations"] = Json::array();

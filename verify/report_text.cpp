@@ -87,6 +87,7 @@ std::string textReport(const Report& report, bool colour) {
         out += "  " + padded(b.bound, 22 + (b.bound.find('\xC2') != std::string::npos ? 1 : 0)) + reach + "\n";
     }
     if (!report.allTestsMade) out += "  (over the tests made only, not the whole plan)\n";
+    if (report.invalid.run) (out += '\n') += invalidLine(report) + "\n" + mutationsLine(report) + "\n";
 
     if (!report.problems.empty()) {
         (out += '\n') += paint("problems of the package", "31") + "\n";

@@ -81,7 +81,7 @@ class Verification {
 public:
     Verification(const Config& config, Progress& progress)
         : config_(config), progress_(progress), work_(makeWorkDir()) {
-        for (const char* sub : {"/tests", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
+        for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
         // Limits of the helper programs: no CPU limit, a generous wall-clock guard.
         helper_.wallSeconds = 120;
         helper_.fileBytes = solution_.fileBytes = 1LL << 28;
@@ -119,6 +119,7 @@ public:
         }
         std::vector<std::vector<std::string>> testProblems(testCount + 1);
         makeTests(plan, report, testProblems);
+        checkInputs(report);
         makeAnswers(report, testProblems);
         for (const auto& list : testProblems) report.problems.insert(report.problems.end(), list.begin(), list.end());
         runSolutions(report);
@@ -233,6 +234,46 @@ private:
         ProcessResult r = runProcess(bin("checker"), {testFile(test), output, answer}, work_, io, helper_);
         line = firstLine(io.stdoutFile);
         return r.exitCode;
+    }
+
+    // The validator on the plan's malformed inputs and on mutations of every
+    // valid test that was made.
+    void checkInputs(Report& report) {
+        InvalidTable table = readInvalidInputs(config_.planDir);
+        report.problems.insert(report.problems.end(), table.errors.begin(), table.errors.end());
+        std::vector<InputCheck> checks = table.cases;
+        for (const auto& t : report.tests) {
+            std::string bytes;
+            if (t.made && t.accepted && readFile(testFile(t.number), bytes)) {
+                std::vector<InputCheck> more = mutationsOf(t.number, bytes);
+                checks.insert(checks.end(), more.begin(), more.end());
+            }
+        }
+        std::vector<std::string> found(checks.size());
+        progress_.begin("invalid inputs", int(checks.size()));
+        parallelFor(int(checks.size()), config_.jobs, [&](int i) {
+            const std::string stem = work_ + "/inputs/" + std::to_string(i);
+            writeFile(stem, checks[i].bytes);
+            Redirect io;
+            io.stdinFile = stem;
+            io.stdoutFile = stem + ".validator";
+            ProcessResult v = runProcess(bin("validator"), {}, work_ + "/inputs", io, helper_);
+            std::string out;
+            readFile(io.stdoutFile, out);
+            found[i] = judgeInputCheck(checks[i], v.exitCode, out.substr(0, 4096));
+            progress_.advance(checks[i].what);
+        });
+        progress_.end();
+        InvalidSummary& s = report.invalid;
+        s.run = true;
+        for (size_t i = 0; i < checks.size(); ++i) {
+            const InputCheck& c = checks[i];
+            bool ok = found[i].empty();
+            if (!c.fromTable) s.mutations += 1, s.mutationsRejected += ok;
+            else if (c.mustAccept) s.accepting += 1, s.accepted += ok;
+            else s.rejecting += 1, s.rejected += ok;
+            if (!ok) report.problems.push_back(found[i]);
+        }
     }
 
     // A correct solution besides the jury's program must answer every test,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "process.h"
+#include "invalid_inputs.h"
 #include "plan.h"
 #include "sha256.h"
 
@@ -88,6 +89,18 @@ TEST(Plan, CheckerAcceptsTheReferenceAnswers) {
         harness::Result verdict = harness::run(check);
         EXPECT_EQ(verdict.exitCode, 0) << "test " << t.first << ": " << verdict.out;
         EXPECT_EQ(verdict.out.rfind("ok ", 0), 0u) << "test " << t.first << ": " << verdict.out;
+    }
+}
+
+// The table of malformed inputs covers every rule of the input format; each
+// case must get exactly its verdict line, each accepted edge case none.
+TEST(Plan, ValidatorGivesEveryInvalidInputItsVerdict) {
+    verify::InvalidTable table = verify::readInvalidInputs(planDir);
+    ASSERT_EQ(table.errors, std::vector<std::string>{});
+    EXPECT_GE(table.cases.size(), 40u);
+    for (const auto& c : table.cases) {
+        harness::Result r = harness::runWithInput("validator", c.bytes);
+        EXPECT_EQ(verify::judgeInputCheck(c, r.exitCode, r.out), "");
     }
 }
 

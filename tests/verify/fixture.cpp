@@ -2,7 +2,8 @@
 // tested without them: one program that acts by the name it is started as
 // (a symbolic link per role). The tests are single rows and diagonals.
 //   gen row K | gen diag K     one test on standard output, else a FAIL line
-//   validator                  rejects n above 50, with a verdict line
+//   validator                  rejects n above 50 and anything but the exact layout, with a
+//                              verdict line; accepts LF alone as a line end too (a flaw)
 //   checker IN OUT ANS         PE for a wrong length or letter, WA for an unbalanced line
 //   scorer                     prints the number of passed records
 //   fx_ok                      a balanced answer
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -101,14 +103,28 @@ int gen(int argc, char** argv) {
     return 0;
 }
 
+// The test written back with the given line end.
+std::string layout(const Test& t, const char* eol) {
+    std::string s = std::to_string(t.n) + " " + std::to_string(t.m) + eol;
+    for (const auto& c : t.cells) s += std::to_string(c.first) + " " + std::to_string(c.second) + eol;
+    return s;
+}
+
 int validator() {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::istringstream in(text);
     Test t;
-    if (!readTest(std::cin, t)) {
+    if (!readTest(in, t)) {
         std::printf("FAIL Unexpected end of file - token expected (stdin)\n");
         return 3;
     }
     if (t.n > 50) {
         std::printf("FAIL Integer %ld violates the range [1, 50] (stdin)\n", t.n);
+        return 3;
+    }
+    // Its flaw, for the check of the invalid inputs to find: LF alone passes as a line end.
+    if (text != layout(t, "\r\n") && text != layout(t, "\n")) {
+        std::printf("FAIL Expected EOLN (stdin)\n");
         return 3;
     }
     return 0;

@@ -48,6 +48,14 @@ const char* holding =
     "fx_unbalanced:\n  all OK in group 1   # the samples pass\n  some WA in 3\n"
     "fx_short:\n  all PE in group 4\n  score 29\n";
 
+// Malformed inputs that the stand-in validator rejects as it must, and one it accepts.
+const char* invalidInputs =
+    "# the stand-in validator's cases\n"
+    "empty      \"\"                    FAIL Unexpected end of file - token expected (stdin)\n"
+    "n-above-50 \"60 1\\r\\n1 1\\r\\n\"   FAIL Integer 60 violates the range [1, 50] (stdin)\n"
+    "two-spaces \"1  1\\r\\n1 1\\r\\n\"   FAIL Expected EOLN (stdin)\n"
+    "smallest   \"1 1\\r\\n1 1\\r\\n\"\n";
+
 // A plan folder and a folder of stand-ins under their roles' names.
 class Package {
 public:
@@ -59,6 +67,8 @@ public:
         for (const auto& s : solutions) link(s);
         harness::writeFile(dir / "plan/one.txt", "1 1\r\n1 1\r\n");
         harness::writeFile(dir / "plan/two.txt", "2 2\r\n1 1\r\n2 2\r\n");
+        mkdir((dir / "plan/invalid").c_str(), 0755);
+        harness::writeFile(dir / "plan/invalid/inputs.txt", invalidInputs);
         harness::writeFile(dir / "plan/groups.txt", harness::readFile(std::string(VELMORA_SOURCE_DIR) + "/plan/groups.txt"));
         for (int t = 1; t <= 34; ++t) setTest(t, source(t));
     }
@@ -344,6 +354,28 @@ TEST(VerifyPackageSetup, NamesACorrectSolutionWhoseAnswerTheCheckerRejects) {
                              "  test 20: the correct solution fx_re201 gave no answer (RE 201)\n"
                              "  test 20: the checker rejects the answer of fx_unbalanced: FAIL jury: row 1 is unbalanced\n\n",
                              "\nverification FAILED: 3 problems, 0 failed expectations\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
+TEST_F(VerifyPackage, ChecksTheValidatorOnInvalidInputsAndCatchesOneThatTakesLfLineEnds) {
+    EXPECT_NE(result->out.find("\ninvalid inputs: 3 of 3 rejected as expected, 1 of 1 accepted\n"
+                               "mutations of the valid tests: 136 of 136 rejected\n"),
+              std::string::npos)
+        << result->out;
+    Package p;
+    harness::writeFile(p.dir / "plan/invalid/inputs.txt", std::string(invalidInputs) +
+                                                             "lf-line-ends \"1 1\\n1 1\\n\"  FAIL Expected EOLN (stdin)\n"
+                                                             "cr-dropped \"1 1\\r\\n1 1\\n\"\n");
+    harness::Result r = p.verify({"--tests", "1-3"}, "fx_ok");
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* line : {"\ninvalid inputs: 3 of 4 rejected as expected, 1 of 2 accepted\n"
+                             "mutations of the valid tests: 12 of 12 rejected\n",
+                             "\nproblems of the package\n"
+                             "  invalid input lf-line-ends: accepted by the validator, expected \"FAIL Expected EOLN (stdin)\"\n"
+                             "  accepted input cr-dropped: the validator said \"FAIL Expected EOLN (stdin)\" (exit code 3), "
+                             "expected to be accepted\n\n",
+                             "\nverification FAILED: 2 problems, 0 failed expectations\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
 }
