@@ -12,13 +12,17 @@
 #include <string>
 
 #if defined(_WIN32)
-#include <io.h>
-#define QUORIX_ISATTY _isatty
-#define QUORIX_FILENO _fileno
+// Only the console calls are needed; keep the rest of the header (and its
+// min and max macros) out of the programs that include the library.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <unistd.h>
-#define QUORIX_ISATTY isatty
-#define QUORIX_FILENO fileno
 #endif
 
 #include "result_code.h"
@@ -43,18 +47,40 @@ inline void writeBytes(const std::string& text) { std::fwrite(text.data(), 1, te
 
 }  // namespace quorix_detail
 
-// Console text attributes (blue 1, green 2, red 4, intensity 8; 7 is normal)
-// shown as ANSI colours where standard output is a terminal, else nothing.
+namespace quorix_detail {
+
+// Whether the verdict word is coloured: standard output is a console
+// (Windows) or a terminal. Anywhere else the output holds the text alone.
+inline bool stdoutIsConsole() {
+#if defined(_WIN32)
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+#else
+    return isatty(fileno(stdout)) != 0;
+#endif
+}
+
+}  // namespace quorix_detail
+
+// Console text attributes (blue 1, green 2, red 4, intensity 8; 7 is normal):
+// set on a Windows console through its text attributes, shown as ANSI colours
+// on a terminal elsewhere; where standard output is neither, nothing.
 inline void setTextColour(unsigned short attribute) {
     static unsigned short current = 7;
-    if (!QUORIX_ISATTY(QUORIX_FILENO(stdout)) || attribute == current) return;
+    if (attribute == current || !quorix_detail::stdoutIsConsole()) return;
     current = attribute;
+#if defined(_WIN32)
+    // The text printed so far keeps the colour it was printed in.
+    std::fflush(stdout);
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+#else
     if ((attribute & 15) == 7) {
         std::fputs("\x1b[0m", stdout);
         return;
     }
     int colour = ((attribute & 4) ? 1 : 0) | ((attribute & 2) ? 2 : 0) | ((attribute & 1) ? 4 : 0);
     std::printf("\x1b[%dm", ((attribute & 8) ? 90 : 30) + colour);
+#endif
 }
 
 inline void printColoured(unsigned short attribute, const std::string& text) {
