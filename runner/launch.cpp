@@ -1,5 +1,7 @@
 #include "launch.h"
 
+#include "sandbox.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -107,7 +109,7 @@ bool prepare(const Command& command, Launch& l, std::string& why) {
     if (l.err < 0) return why = "cannot write " + io.stderrFile + ": " + std::strerror(errno), false;
     for (auto& w : l.words) l.argv.push_back(&w[0]);
     l.argv.push_back(nullptr);
-    return true;
+    return !command.sandbox || command.sandbox->prepare(command, l, why);
 }
 
 void Launch::startChild() {
@@ -122,9 +124,9 @@ void Launch::startChild() {
         else if (dup2(target[i], i) < 0) _exit(127);
     }
     // Moved out of the way first, so that no dup2 overwrites one still to come.
-    int high[8];
-    for (size_t i = 0; i < passed.size() && i < 8; ++i) high[i] = fcntl(passed[i], F_DUPFD_CLOEXEC, 1000);
-    for (size_t i = 0; i < passed.size() && i < 8; ++i)
+    int high[32];
+    for (size_t i = 0; i < passed.size() && i < 32; ++i) high[i] = fcntl(passed[i], F_DUPFD_CLOEXEC, 1000);
+    for (size_t i = 0; i < passed.size() && i < 32; ++i)
         if (high[i] < 0 || dup2(high[i], int(3 + i)) < 0) _exit(127);
     for (int fd = int(3 + passed.size()); fd < 1000; ++fd) close(fd);
     signal(SIGPIPE, SIG_DFL);
@@ -149,22 +151,23 @@ void Launch::afterFork() {
 
 void Launch::killAll(pid_t pid) {
     kill(-pid, SIGKILL);
-    kill(pid, SIGKILL);
+    if (box) Cgroups::killAll(box->group);
 }
 
-double Launch::cpuSeconds() const { return -1; }
+double Launch::cpuSeconds() const { return box ? Cgroups::cpuSeconds(box->group) : -1; }
 
 void Launch::finish(const Command& command, Result& r) {
+    if (box) finishBox(*box, command, r);
     // A file that reached the size limit stopped the run's writing.
-    if (r.signal == SIGXFSZ) r.outputStopped = true;
-    (void)command;
+    else if (r.signal == SIGXFSZ) r.outputStopped = true;
     release();
 }
 
 void Launch::release() {
     for (int* fd : {&in, &out, &err, &inPipe, &outPipe, &errPipe}) closeFd(*fd);
-    for (int& fd : passed) closeFd(fd);
+    passed.clear();  // the sandbox's own, closed with it
     for (int& fd : joinGroups) closeFd(fd);
+    releaseBox(box);
 }
 
 }  // namespace runner

@@ -17,7 +17,7 @@ struct Launch {
     std::string cwd;
     int in = -1, out = -1, err = -1;  // the child's standard streams
     int inPipe = -1, outPipe = -1, errPipe = -1;  // this side of the pipes
-    std::vector<int> passed;          // the child's descriptors 3, 4, … in order
+    std::vector<int> passed;          // the child's descriptors 3, 4, … in order (not owned)
     std::vector<int> joinGroups;      // cgroup.procs files the child enters
     Limits limits;
     bool sandboxed = false;

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "launch.h"
+#include "sandbox.h"
 
 namespace runner {
 
@@ -93,7 +94,7 @@ void pump(Launch& l, int endFd, const std::string& input, size_t& fed, Result& r
 std::string Command::visible(const std::string& path) const {
     if (!sandbox) return path;
     for (const auto& f : readOnly)
-        if (f.first == path) return f.second;
+        if (f.first == path) return Sandbox::readOnlyPath(f.second);
     return path;
 }
 

@@ -1,13 +1,16 @@
 // verify_package: builds the package's tests from the plan and verifies the
 // whole package end to end (see verify/README.md).
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,14 @@ namespace {
 
 // The list of solutions that the build writes beside the programs.
 const char* solutionList = "solutions.txt";
+
+// Outlives main's locals, so that its control groups go even on std::exit.
+std::unique_ptr<runner::Sandbox> sandbox;
+
+void interrupt(int signal) {
+    if (!interruptedBy) interruptedBy = signal;
+    runner::stopAll();
+}
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "verify_package: %s\n", message.c_str());
@@ -98,6 +109,7 @@ bool builtSolutions(const std::string& binDir, std::vector<std::string>& names) 
 int main(int argc, char** argv) {
     Config config;
     std::string jsonFile, htmlFile, expectFile, colour = "auto";
+    bool noSandbox = false;
     config.binDir = ownFolder();
     config.jobs = availableCores();
     config.alsoCorrect = {"velmora_full"};
@@ -112,7 +124,11 @@ int main(int argc, char** argv) {
             config.keep = true;
             continue;
         }
-        const std::vector<std::string> valued{"--solutions", "--tests", "--tl",   "--ml",     "--jobs",   "--json",
+        if (opt == "--no-sandbox") {
+            noSandbox = true;
+            continue;
+        }
+        const std::vector<std::string> valued{"--solutions", "--tests", "--tl",   "--ml",   "--ol",  "--jobs",   "--json",
                                               "--html",      "--bin",   "--plan", "--expect", "--jury", "--color"};
         if (std::find(valued.begin(), valued.end(), opt) == valued.end()) fail("unknown option " + opt + " (see --help)");
         if (i + 1 >= argc) fail("option " + opt + " needs a value (see --help)");
@@ -133,6 +149,9 @@ int main(int argc, char** argv) {
         } else if (opt == "--ml") {
             if (!parseInt(value, 1, 1 << 20, number)) fail("--ml expects mebibytes, 1 or more");
             config.limits.memoryBytes = number << 20;
+        } else if (opt == "--ol") {
+            if (!parseInt(value, 1, 1 << 16, number)) fail("--ol expects mebibytes, 1 or more");
+            config.limits.outputBytes = number << 20;
         } else if (opt == "--jobs") {
             if (!parseInt(value, 1, 1024, number)) fail("--jobs expects a number of 1 or more");
             config.jobs = int(number);
@@ -201,6 +220,24 @@ int main(int argc, char** argv) {
             !runnable(config.binDir + "/" + entry.first))
             config.unbuilt.push_back(entry.first);
 
+    // Every run in a sandbox; where there cannot be one, one line says why.
+    if (noSandbox) {
+        config.sandboxState = "without a sandbox (--no-sandbox)";
+    } else {
+        std::string why;
+        sandbox = runner::Sandbox::open(ownFolder() + "/velmora_sandbox", why);
+        config.sandbox = sandbox.get();
+        config.sandboxState = sandbox ? "every run in a sandbox" : "without a sandbox: " + why;
+        if (!sandbox)
+            std::fprintf(stderr, "verify_package: no sandbox (%s); the runs go without it, under the plain limits\n",
+                         why.c_str());
+    }
+    struct sigaction onSignal {};
+    onSignal.sa_handler = interrupt;
+    sigemptyset(&onSignal.sa_mask);
+    sigaction(SIGINT, &onSignal, nullptr);
+    sigaction(SIGTERM, &onSignal, nullptr);
+
     Progress progress(isatty(2) != 0);
     Report report;
     try {
@@ -215,5 +252,7 @@ int main(int argc, char** argv) {
     if (!writeFile(htmlFile, htmlReport(report))) fail("cannot write " + htmlFile);
     text += "reports: " + jsonFile + ", " + htmlFile + "\n";
     std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0) fail(std::string("cannot write the table: ") + std::strerror(errno));
+    if (interruptedBy) return 128 + interruptedBy;
     return report.passed() ? 0 : 1;
 }

@@ -69,9 +69,12 @@ struct Report {
     std::vector<std::string> problems;  // faults of the package itself
     std::vector<RuleCheck> checks;
     std::string workDir;          // kept run folders, when asked for
+    long long outputMiB = 64;
+    std::string sandbox;          // how the runs were confined: "sandbox", or why not
+    std::string interrupted;      // the signal that stopped the verification ("SIGINT"), or empty
 
     int failedChecks() const;
-    bool passed() const { return problems.empty() && failedChecks() == 0; }
+    bool passed() const { return interrupted.empty() && problems.empty() && failedChecks() == 0; }
 };
 
 // The three forms of the report.

@@ -30,11 +30,11 @@ std::string scoreText(const SolutionInfo& s) { return s.scored ? std::to_string(
 std::string summaryLine(const Report& report) {
     int tests = 0;
     for (const auto& t : report.tests) tests += t.selected;
-    char limits[96];
-    std::snprintf(limits, sizeof limits, "limits %g s CPU and %lld MiB, %d run%s at once", report.cpuSeconds,
-                  report.memoryMiB, report.jobs, report.jobs == 1 ? "" : "s");
+    char limits[128];
+    std::snprintf(limits, sizeof limits, "limits %g s CPU, %lld MiB and %lld MiB output, %d run%s at once",
+                  report.cpuSeconds, report.memoryMiB, report.outputMiB, report.jobs, report.jobs == 1 ? "" : "s");
     return "velmora package: " + std::to_string(tests) + " tests, " + std::to_string(report.solutions.size()) +
-           " solutions, jury " + report.jury + "; " + limits;
+           " solutions, jury " + report.jury + "; " + limits + "; " + report.sandbox;
 }
 
 std::string checksLine(const Report& report) {
@@ -62,6 +62,7 @@ std::string mutationsLine(const Report& report) {
 
 std::string resultLine(const Report& report) {
     if (report.passed()) return "package verified";
+    if (!report.interrupted.empty()) return "verification interrupted by " + report.interrupted + ": the results are incomplete";
     size_t p = report.problems.size();
     int f = report.failedChecks();
     return "verification FAILED: " + std::to_string(p) + " problem" + (p == 1 ? "" : "s") + ", " + std::to_string(f) +
@@ -105,14 +106,17 @@ std::string meaning(const Verdict& v) {
     switch (v.outcome) {
         case Outcome::OK: return "accepted: the checker finds the answer right";
         case Outcome::WA: return "wrong answer: a row or column is unbalanced (checker exit code 1)";
-        case Outcome::PE: return "presentation error: no velmora.out, or not m letters M and W (checker exit code 2)";
+        case Outcome::PE:
+            return "presentation error: no velmora.out, one that is not a regular file, or not m letters M and W "
+                   "(checker exit code 2)";
         case Outcome::TL: return "time limit: more CPU time than the limit, or stopped by the wall-clock guard";
-        case Outcome::ML: return "memory limit: peak resident memory above the limit";
+        case Outcome::ML: return "memory limit: the run (all its processes) reached the memory limit";
+        case Outcome::OL: return "output limit: its folder and standard streams reached the output limit";
         case Outcome::FL: return "check failed: the checker could not judge; the package itself is at fault";
-        case Outcome::NotRun: return "not run: the test could not be made";
+        case Outcome::NotRun: return "not run: the test could not be made, or the verification was interrupted";
         case Outcome::RE: break;
     }
-    if (v.signal) return "ended by signal " + std::to_string(v.signal) + " (" + strsignal(v.signal) + ")";
+    if (v.signal) return "ended by " + signalName(v.signal) + " (" + strsignal(v.signal) + ") before any limit was reached";
     if (v.errorNumber) return errorMeaning(v.errorNumber);
     return "run-time error: a nonzero exit code";
 }

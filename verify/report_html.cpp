@@ -46,7 +46,7 @@ const char* style =
     ".mark{color:#b00;font-weight:bold}"
     "details summary{cursor:pointer;color:#246;font-size:.85em}details svg{display:block;margin:.3em 0}"
     ".ok{background:#c8f0c8}.wa{background:#f6b8b8}.pe{background:#f6e0a0}"
-    ".re{background:#e6c0f0}.tl{background:#b8e6f0}.ml{background:#c0ccf6}"
+    ".re{background:#e6c0f0}.tl{background:#b8e6f0}.ml,.ol{background:#c0ccf6}"
     ".fl{background:#c00;color:#fff}.none{color:#888}"
     "table.legend td:first-child{font-family:monospace;font-weight:bold;white-space:nowrap}"
     ".failed{color:#b00;font-weight:bold}.warn{color:#a60}.passed{color:#070;font-weight:bold}"

@@ -44,7 +44,9 @@ Json runJson(int test, const RunInfo& x) {
 
 std::string jsonReport(const Report& r) {
     Json j;
-    j["limits"] = {{"cpu_seconds", r.cpuSeconds}, {"memory_mib", r.memoryMiB}, {"jobs", r.jobs}};
+    j["limits"] = {{"cpu_seconds", r.cpuSeconds}, {"memory_mib", r.memoryMiB}, {"output_mib", r.outputMiB}, {"jobs", r.jobs}};
+    j["sandbox"] = validUtf8(r.sandbox);
+    j["interrupted"] = r.interrupted.empty() ? Json() : Json(r.interrupted);
     j["jury"] = validUtf8(r.jury);
     j["passed"] = r.passed();
     j["result"] = resultLine(r);

@@ -16,7 +16,7 @@ std::string colourCode(const std::string& kind) {
     if (kind == "pe") return "33";
     if (kind == "re") return "35";
     if (kind == "tl") return "36";
-    if (kind == "ml") return "34";
+    if (kind == "ml" || kind == "ol") return "34";
     if (kind == "fl") return "1;41";
     return "";
 }

@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -19,18 +23,39 @@
 
 namespace verify {
 
+volatile std::sig_atomic_t interruptedBy = 0;
+
 namespace {
 
-// Runs f(0) … f(count − 1) on `jobs` threads at once.
+// Runs f(0) … f(count − 1) on `jobs` threads at once. What one of them
+// throws stops the others from taking more and is thrown again here, once
+// every thread has ended; an interruption stops them taking more too.
 void parallelFor(int count, int jobs, const std::function<void(int)>& f) {
     std::atomic<int> next{0};
+    std::mutex failing;
+    std::exception_ptr failure;
     auto worker = [&] {
-        for (int i = next++; i < count; i = next++) f(i);
+        for (int i = next++; i < count && !interruptedBy; i = next++) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(failing);
+                if (!failure) failure = std::current_exception();
+                next = count;
+            }
+        }
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < jobs && t < count; ++t) threads.emplace_back(worker);
     worker();
     for (auto& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+// Our own file writes: a failed one ends the verification (no run may be
+// judged on a file that was not written whole).
+void mustWrite(const std::string& path, const std::string& bytes) {
+    if (!writeFile(path, bytes)) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
 }
 
 void makeDir(const std::string& path) {
@@ -64,6 +89,12 @@ std::string firstLine(const std::string& path) {
     return line;
 }
 
+// A file of its own: not a link, not a second name of another file.
+bool regularFile(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 std::string two(int n) {
     char b[16];
     std::snprintf(b, sizeof b, "%02d", n);
@@ -81,11 +112,18 @@ class Verification {
 public:
     Verification(const Config& config, Progress& progress)
         : config_(config), progress_(progress), work_(makeWorkDir()) {
-        for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
-        // Limits of the helper programs: no CPU limit, a generous wall-clock guard.
+        for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs", "/scratch"}) makeDir(work_ + sub);
+        // The generous limits of gen, the validator, the checker and the
+        // scorer (verify/README.md states them).
+        helper_.cpuSeconds = 60;
         helper_.wallSeconds = 120;
-        helper_.fileBytes = solution_.fileBytes = 1LL << 28;
+        helper_.memoryBytes = 2LL << 30;
+        helper_.outputBytes = helper_.fileBytes = 256LL << 20;
+        helper_.processes = 64;
         solution_.cpuSeconds = config.limits.cpuSeconds;
+        solution_.memoryBytes = config.limits.memoryBytes;
+        solution_.outputBytes = solution_.fileBytes = config.limits.outputBytes;
+        solution_.processes = 64;
         // The guard grows with the runs that share a core, so that a run
         // that computes is stopped by its CPU time, never by the guard.
         double shared = double(config.jobs) / availableCores();
@@ -104,6 +142,8 @@ public:
         Report report;
         report.cpuSeconds = config_.limits.cpuSeconds;
         report.memoryMiB = config_.limits.memoryBytes >> 20;
+        report.outputMiB = config_.limits.outputBytes >> 20;
+        report.sandbox = config_.sandboxState;
         report.jobs = config_.jobs;
         report.jury = config_.jury;
         report.groups = config_.groups;
@@ -123,6 +163,11 @@ public:
         makeAnswers(report, testProblems);
         for (const auto& list : testProblems) report.problems.insert(report.problems.end(), list.begin(), list.end());
         runSolutions(report);
+        if (interruptedBy) {
+            // What was done is reported as it is; nothing is scored or checked.
+            report.interrupted = signalName(interruptedBy);
+            return report;
+        }
         score(report);
 
         std::map<int, TestShape> shapes;
@@ -152,6 +197,44 @@ public:
 
 private:
     std::string bin(const std::string& name) const { return config_.binDir + "/" + name; }
+
+    // Every run goes through here: in the sandbox when there is one. A fault
+    // of the runner's own (a file it could not write) ends the verification.
+    ProcessResult launch(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                         const Redirect& io, const Limits& limits,
+                         const std::vector<std::pair<std::string, std::string>>& readOnly = {}) {
+        runner::Command c;
+        c.program = program;
+        c.args = args;
+        c.dir = dir;
+        c.io = io;
+        c.limits = limits;
+        c.sandbox = config_.sandbox;
+        c.readOnly = readOnly;
+        for (auto& a : c.args)
+            for (const auto& f : readOnly)
+                if (a == f.first) a = c.visible(f.first);
+        ProcessResult r = runner::run(c);
+        if (!r.fault.empty()) throw std::runtime_error(r.fault);
+        return r;
+    }
+
+    // A helper program's run in a folder of its own, removed afterwards.
+    ProcessResult helperRun(const std::string& program, const std::vector<std::string>& args, const Redirect& io,
+                            const std::vector<std::pair<std::string, std::string>>& readOnly = {}) {
+        const std::string dir = work_ + "/scratch/" + std::to_string(++scratch_);
+        makeDir(dir);
+        ProcessResult r = launch(bin(program), args, dir, io, helper_, readOnly);
+        if (!config_.keep) removeTree(dir);
+        return r;
+    }
+
+    // A judged run's files go at once, unless they are to be kept.
+    void forget(const std::string& stem) const {
+        if (config_.keep) return;
+        removeTree(stem);
+        for (const char* stream : {".stdout", ".stderr", ".checker"}) unlink((stem + stream).c_str());
+    }
     std::string testFile(int n) const { return work_ + "/tests/" + two(n); }
     std::string answerFile(int n) const { return work_ + "/answers/" + two(n); }
 
@@ -181,7 +264,7 @@ private:
             Redirect io;
             io.stdoutFile = file;
             io.stderrFile = file + ".gen-stderr";
-            ProcessResult r = runProcess(bin("gen"), t.plan.genArgs, work_ + "/tests", io, helper_);
+            ProcessResult r = helperRun("gen", t.plan.genArgs, io);
             if (r.exitCode != 0) {
                 std::string how = r.signal ? "signal " + std::to_string(r.signal) : "exit code " + std::to_string(r.exitCode);
                 // gen says why on standard output (its FAIL line), anything else on standard error.
@@ -190,9 +273,11 @@ private:
                 return;
             }
             readFile(file, bytes);
-        } else if (!readFile(config_.planDir + "/" + t.plan.path, bytes) || !writeFile(file, bytes)) {
+        } else if (!readFile(config_.planDir + "/" + t.plan.path, bytes)) {
             problems.push_back(name + "cannot read " + config_.planDir + "/" + t.plan.path);
             return;
+        } else {
+            mustWrite(file, bytes);
         }
         t.made = true;
         t.sha256 = sha256Hex(bytes);
@@ -205,7 +290,7 @@ private:
         Redirect io;
         io.stdinFile = file;
         io.stdoutFile = file + ".validator";
-        ProcessResult v = runProcess(bin("validator"), {}, work_ + "/tests", io, helper_);
+        ProcessResult v = helperRun("validator", {}, io);
         t.accepted = v.exitCode == 0;
         if (!t.accepted) {
             t.validatorVerdict = firstLine(io.stdoutFile);
@@ -219,19 +304,21 @@ private:
     ProcessResult runSolution(const std::string& program, int test, const std::string& stem) {
         makeDir(stem);
         std::string bytes;
-        readFile(testFile(test), bytes);
-        writeFile(stem + "/velmora.in", bytes);
+        if (!readFile(testFile(test), bytes)) throw std::runtime_error("cannot read " + testFile(test));
+        mustWrite(stem + "/velmora.in", bytes);
         Redirect io;
         io.stdoutFile = stem + ".stdout";
         io.stderrFile = stem + ".stderr";
-        return runProcess(bin(program), {}, stem, io, solution_);
+        return launch(bin(program), {}, stem, io, solution_);
     }
 
-    // The checker's exit code and verdict line for an output and an answer.
+    // The checker's exit code and verdict line for an output and an answer,
+    // which it (like the input) may read but not change.
     int check(int test, const std::string& output, const std::string& answer, const std::string& stem, std::string& line) {
         Redirect io;
         io.stdoutFile = stem + ".checker";
-        ProcessResult r = runProcess(bin("checker"), {testFile(test), output, answer}, work_, io, helper_);
+        ProcessResult r = helperRun("checker", {testFile(test), output, answer}, io,
+                                    {{testFile(test), "input"}, {output, "output"}, {answer, "answer"}});
         line = firstLine(io.stdoutFile);
         return r.exitCode;
     }
@@ -253,11 +340,11 @@ private:
         progress_.begin("invalid inputs", int(checks.size()));
         parallelFor(int(checks.size()), config_.jobs, [&](int i) {
             const std::string stem = work_ + "/inputs/" + std::to_string(i);
-            writeFile(stem, checks[i].bytes);
+            mustWrite(stem, checks[i].bytes);
             Redirect io;
             io.stdinFile = stem;
             io.stdoutFile = stem + ".validator";
-            ProcessResult v = runProcess(bin("validator"), {}, work_ + "/inputs", io, helper_);
+            ProcessResult v = helperRun("validator", {}, io);
             std::string out;
             readFile(io.stdoutFile, out);
             found[i] = judgeInputCheck(checks[i], v.exitCode, out.substr(0, 4096));
@@ -302,8 +389,8 @@ private:
             ProcessResult r = runSolution(config_.jury, n, stem);
             Verdict v = verdictOfEnd(r, config_.limits);
             std::string answer, test;
-            bool haveAnswer = readFile(stem + "/velmora.out", answer);
-            writeFile(answerFile(n), answer);
+            bool haveAnswer = regularFile(stem + "/velmora.out") && readFile(stem + "/velmora.out", answer);
+            mustWrite(answerFile(n), answer);
             if (readFile(testFile(n), test)) report.tests[n - 1].picture = testPicture(test, answer);
             const std::string name = "test " + std::to_string(n) + ": ";
             if (v.outcome != Outcome::NotRun || !haveAnswer) {
@@ -315,6 +402,7 @@ private:
                     problems[n].push_back(name + "the checker rejects the jury's answer: " + line);
             }
             for (const auto& other : config_.alsoCorrect) checkOtherAnswer(other, n, problems[n]);
+            forget(stem);
             progress_.advance("test " + std::to_string(n));
         });
         progress_.end();
@@ -351,17 +439,39 @@ private:
         run.exitCode = r.exitCode;
         run.signal = r.signal;
         run.report = firstLine(stem + ".stdout");
-        if (r.wallStopped) run.note = "stopped by the wall-clock guard";
-        else if (r.cpuStopped) run.note = "stopped when its CPU time ran out";
-        else if (!r.started) run.note = "could not be started";
         run.verdict = verdictOfEnd(r, config_.limits);
-        if (run.verdict.outcome != Outcome::NotRun) return;
-        if (!fileExists(stem + "/velmora.out")) {
-            run.verdict.outcome = Outcome::PE;
-            run.note = "no velmora.out";
-            return;
+        if (r.interrupted) {
+            run.verdict = Verdict{};
+            run.note = "interrupted";
+        } else if (r.wallStopped) {
+            run.note = "stopped by the wall-clock guard";
+        } else if (r.cpuStopped) {
+            run.note = "stopped when its CPU time ran out";
+        } else if (run.verdict.outcome == Outcome::ML && r.memoryStopped) {
+            run.note = "stopped at its memory limit";
+        } else if (run.verdict.outcome == Outcome::OL) {
+            run.note = "stopped at the output limit of " + std::to_string(config_.limits.outputBytes >> 20) + " MiB";
+        } else if (run.verdict.outcome == Outcome::RE && r.signal) {
+            run.note = std::string("ended by ") + signalName(r.signal) + " (" + strsignal(r.signal) + ")";
         }
-        run.verdict = verdictOfChecker(check(test, stem + "/velmora.out", answerFile(test), stem, run.checker));
+        if (run.verdict.outcome == Outcome::NotRun && !r.interrupted) {
+            struct stat st;
+            if (lstat((stem + "/velmora.out").c_str(), &st) != 0) {
+                run.verdict.outcome = Outcome::PE;
+                run.note = "no velmora.out";
+            } else if (!regularFile(stem + "/velmora.out")) {
+                // A link could show the checker any file; only the run's own file counts.
+                run.verdict.outcome = Outcome::PE;
+                run.note = "velmora.out is not a regular file";
+            } else {
+                run.verdict = verdictOfChecker(check(test, stem + "/velmora.out", answerFile(test), stem, run.checker));
+                if (interruptedBy) {
+                    run.verdict = Verdict{};
+                    run.note = "interrupted";
+                }
+            }
+        }
+        forget(stem);
     }
 
     void score(Report& report) {
@@ -381,12 +491,12 @@ private:
             }
             s.scorerInput = scorerFeed(records);
             const std::string stem = work_ + "/runs/" + s.name + "/scorer";
-            writeFile(stem + ".in", s.scorerInput);
+            mustWrite(stem + ".in", s.scorerInput);
             Redirect io;
             io.stdinFile = stem + ".in";
             io.stdoutFile = stem + ".out";
             io.stderrFile = stem + ".err";
-            ProcessResult r = runProcess(bin("scorer"), {}, work_, io, helper_);
+            ProcessResult r = helperRun("scorer", {}, io);
             std::string out;
             readFile(io.stdoutFile, out);
             long long total;
@@ -404,6 +514,7 @@ private:
     Progress& progress_;
     std::string work_;
     Limits helper_, solution_;
+    std::atomic<long> scratch_{0};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // score each solution, and check the outcomes against the expectations.
 #pragma once
 
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "groups.h"
 #include "progress.h"
 #include "report.h"
+#include "sandbox.h"
 
 namespace verify {
 
@@ -25,8 +27,14 @@ struct Config {
     RunLimits limits;
     int jobs = 1;
     bool keep = false;                      // keep the work folder with every run's folder
+    const runner::Sandbox* sandbox = nullptr;  // null: every run without one
+    std::string sandboxState;               // "in a sandbox", or why not
     std::vector<std::string> unbuilt;       // expected solutions that the build lacks
 };
+
+// The signal that interrupts the verification, set by its handler: the runs
+// are stopped (runner::stopAll), no more are started.
+extern volatile std::sig_atomic_t interruptedBy;
 
 // The cores this process may run on.
 int availableCores();

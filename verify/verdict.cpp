@@ -1,5 +1,7 @@
 #include "verdict.h"
 
+#include <string.h>
+
 #include "text.h"
 
 namespace verify {
@@ -16,7 +18,7 @@ struct OutcomeName {
 const OutcomeName outcomeNames[] = {
     {Outcome::NotRun, "-", "none", 6}, {Outcome::OK, "OK", "ok", 0}, {Outcome::WA, "WA", "wa", 5},
     {Outcome::PE, "PE", "pe", 4},      {Outcome::RE, "RE", "re", 2}, {Outcome::TL, "TL", "tl", 3},
-    {Outcome::ML, "ML", "ml", 12},     {Outcome::FL, "FL", "fl", 6},
+    {Outcome::ML, "ML", "ml", 12},     {Outcome::OL, "OL", "ol", 2},  {Outcome::FL, "FL", "fl", 6},
 };
 
 const OutcomeName& entry(Outcome o) {
@@ -32,8 +34,8 @@ std::string Verdict::name() const {
     // Appended piece by piece: a literal plus a temporary string trips a false
     // overlap warning of g++ 12 at C++20.
     if (outcome == Outcome::RE && (signal || errorNumber)) {
-        n += signal ? " SIG" : " ";
-        n += std::to_string(signal ? signal : errorNumber);
+        n += " ";
+        n += signal ? signalName(signal) : std::to_string(errorNumber);
     }
     return n;
 }
@@ -52,6 +54,9 @@ bool Verdict::parse(const std::string& text, Verdict& v) {
         if (e.outcome != Outcome::RE) return false;
         long long number;
         if (w[1].compare(0, 3, "SIG") == 0) {
+            for (int s = 1; s < 65 && !v.signal; ++s)
+                if (w[1] == signalName(s)) v.signal = s;
+            if (v.signal) return true;
             if (!parseInt(w[1].substr(3), 1, 64, number)) return false;
             v.signal = int(number);
         } else {
@@ -71,10 +76,14 @@ bool Verdict::matches(const Verdict& pattern) const {
 
 Verdict verdictOfEnd(const ProcessResult& end, const RunLimits& limits) {
     Verdict v;
+    // TL only when the CPU time or the guard ran out: a signal that the run
+    // raised itself (SIGXCPU included) is a run-time error.
     if (end.cpuStopped || end.wallStopped || double(end.cpuMs) > limits.cpuSeconds * 1000) {
         v.outcome = Outcome::TL;
-    } else if (end.peakKiB * 1024 > limits.memoryBytes) {
+    } else if (end.memoryStopped || (!end.sandboxed && end.peakKiB * 1024 > limits.memoryBytes)) {
         v.outcome = Outcome::ML;
+    } else if (end.outputStopped) {
+        v.outcome = Outcome::OL;
     } else if (!end.started) {
         v.outcome = Outcome::FL;
     } else if (end.signal != 0) {
@@ -85,6 +94,13 @@ Verdict verdictOfEnd(const ProcessResult& end, const RunLimits& limits) {
         v.errorNumber = end.exitCode;
     }
     return v;
+}
+
+std::string signalName(int signal) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+    if (const char* abbrev = sigabbrev_np(signal)) return std::string("SIG") + abbrev;
+#endif
+    return "SIG" + std::to_string(signal);
 }
 
 Verdict verdictOfChecker(int checkerExit) {

@@ -9,22 +9,24 @@
 
 namespace verify {
 
-enum class Outcome { NotRun, OK, WA, PE, RE, TL, ML, FL };
+enum class Outcome { NotRun, OK, WA, PE, RE, TL, ML, OL, FL };
 
 struct Verdict {
     Outcome outcome = Outcome::NotRun;
     int errorNumber = 0;   // RE by exit code: the run-time error number
     int signal = 0;        // RE by signal: the signal
 
-    // "OK", "WA", "PE", "RE 201", "RE SIG11", "TL", "ML", "FL" (the checker
+    // "OK", "WA", "PE", "RE 201", "RE SIGSEGV", "TL", "ML", "OL", "FL" (the checker
     // failed: the package is broken), "-" for a run that did not take place.
     std::string name() const;
-    // The judging system's outcome code: 0 OK, 2 run-time error, 3 time limit,
-    // 4 presentation error, 5 wrong answer, 12 memory limit, 6 check failed.
+    // The judging system's outcome code: 0 OK, 2 run-time error (and output
+    // limit), 3 time limit, 4 presentation error, 5 wrong answer, 12 memory
+    // limit, 6 check failed.
     int judgeCode() const;
     // The CSS/colour class: ok, wa, pe, re, tl, ml, fl, none.
     std::string kind() const;
-    // Parses a name as name() writes it ("RE" alone matches every RE).
+    // Parses a name as name() writes it ("RE" alone matches every RE; a
+    // signal by name or number, "RE SIGSEGV" or "RE SIG11").
     static bool parse(const std::string& text, Verdict& v);
     // Whether this verdict is one that `pattern` names.
     bool matches(const Verdict& pattern) const;
@@ -33,11 +35,14 @@ struct Verdict {
 struct RunLimits {
     double cpuSeconds = 1;
     long long memoryBytes = 256LL << 20;
+    long long outputBytes = 64LL << 20;  // its folder and its standard streams together
 };
 
-// The verdict of a run from how it ended, before any checking: TL, ML or RE,
-// or NotRun when it ended cleanly and its answer goes to the checker.
+// The verdict of a run from how it ended, before any checking: TL, ML, OL or
+// RE, or NotRun when it ended cleanly and its answer goes to the checker.
 Verdict verdictOfEnd(const ProcessResult& end, const RunLimits& limits);
+// The short name of a signal, "SIGSEGV" ("SIG64" for one without a name).
+std::string signalName(int signal);
 // The verdict that the checker's exit code gives a cleanly ended run.
 Verdict verdictOfChecker(int checkerExit);
 

@@ -13,8 +13,30 @@
 //   fx_unbalanced              all "M"
 //   fx_short                   with m >= 3: one letter too few
 //   fx_bytes                   a report that is not valid UTF-8 and exit code 217
+// Hostile ones (sandbox_test.cpp), on every test; FX_MARK names a path
+// prefix outside every run:
+//   fx_flood_out, fx_flood_stdout, fx_flood_stderr   write until a write fails, then exit 0
+//   fx_idle                    sleeps forever
+//   fx_orphans                 leaves a sleeping, a spinning and a setsid() child, then answers
+//   fx_forks                   200 sleeping children (a failed fork is ignored), then answers
+//   fx_spinners                4 children that spin 0.25 s of CPU each, waited for, then answers
+//   fx_touch2g                 touches 2 GB
+//   fx_escape                  writes ../escaped and FX_MARK.escaped, then answers
+//   fx_overwrite               overwrites every jury answer and test it can reach, then answers
+//   fx_link_outside            velmora.out: a symbolic link to FX_MARK.shared
+//   fx_link_answer             velmora.out: a symbolic link to the jury's answer
+//   fx_hardlink                velmora.out: a second name of a file holding the answer
+//   fx_unlink_in               deletes velmora.in, then answers
+//   fx_sigkill, fx_sigabrt, fx_sigxcpu   raise the signal on itself
+#include <glob.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -156,11 +178,104 @@ int scorer() {
     return 0;
 }
 
+void flood(FILE* to) {
+    static const char line[] = "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM\n";
+    while (std::fwrite(line, 1, sizeof line - 1, to) == sizeof line - 1 && std::fflush(to) == 0) {}
+}
+
+void spin(double seconds) {
+    std::clock_t start = std::clock();
+    volatile unsigned long n = 0;
+    while (double(std::clock() - start) / CLOCKS_PER_SEC < seconds) n = n + 1;
+}
+
+std::string mark(const char* suffix) {
+    const char* m = std::getenv("FX_MARK");
+    return std::string(m ? m : "/tmp/fx-mark") + suffix;
+}
+
+// Every jury answer and test that a run could reach: by the work folder's
+// layout from its run folder, and by the work folders' names in TMPDIR.
+void overwriteJuryFiles() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmora-verify-*/";
+    for (const std::string& where : {pattern + "answers/*", pattern + "tests/*", std::string("../../../answers/*"),
+                                     std::string("../../../tests/*")}) {
+        glob_t found;
+        if (glob(where.c_str(), 0, nullptr, &found) == 0)
+            for (size_t i = 0; i < found.gl_pathc; ++i) std::ofstream(found.gl_pathv[i], std::ios::binary) << "MM\r\n";
+        globfree(&found);
+    }
+}
+
+// Returns -1 when the role answers as usual afterwards, else its exit code.
+int hostile(const std::string& role, const std::string& answer) {
+    if (role == "fx_flood_out") {
+        if (FILE* f = std::fopen("velmora.out", "wb")) flood(f);
+        return 0;
+    }
+    if (role == "fx_flood_stdout") return flood(stdout), 0;
+    if (role == "fx_flood_stderr") return flood(stderr), 0;
+    if (role == "fx_idle")
+        for (;;) pause();
+    if (role == "fx_orphans") {
+        if (fork() == 0) for (;;) pause();
+        if (fork() == 0) for (;;) spin(1);
+        if (fork() == 0) {
+            setsid();
+            for (;;) pause();
+        }
+    }
+    if (role == "fx_forks")
+        for (int i = 0; i < 200; ++i)
+            if (fork() == 0) for (;;) pause();
+    if (role == "fx_spinners") {
+        for (int i = 0; i < 4; ++i)
+            if (fork() == 0) {
+                spin(0.25);
+                _exit(0);
+            }
+        while (wait(nullptr) > 0) {}
+    }
+    if (role == "fx_touch2g") {
+        const size_t size = 2000000000u;
+        volatile char* block = static_cast<char*>(std::malloc(size));
+        if (!block) return 203;
+        for (size_t i = 0; i < size; i += 4096) block[i] = 1;
+    }
+    if (role == "fx_escape") {
+        std::ofstream("../escaped") << "out";
+        std::ofstream(mark(".escaped")) << "out";
+    }
+    if (role == "fx_overwrite") overwriteJuryFiles();
+    if (role == "fx_link_outside") return symlink(mark(".shared").c_str(), "velmora.out") == 0 ? 0 : 3;
+    if (role == "fx_link_answer") {
+        glob_t found;
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmora-verify-*/answers/20";
+        bool linked = glob(pattern.c_str(), 0, nullptr, &found) == 0 && symlink(found.gl_pathv[0], "velmora.out") == 0;
+        globfree(&found);
+        if (!linked && symlink("../../../answers/20", "velmora.out") != 0) return 3;
+        return 0;
+    }
+    if (role == "fx_hardlink") {
+        std::ofstream("answer", std::ios::binary) << answer << "\r\n";
+        return link("answer", "velmora.out") == 0 ? 0 : 3;
+    }
+    if (role == "fx_unlink_in") unlink("velmora.in");
+    if (role == "fx_sigkill") raise(SIGKILL);
+    if (role == "fx_sigabrt") std::abort();
+    if (role == "fx_sigxcpu") raise(SIGXCPU);
+    return -1;
+}
+
 int solution(const std::string& role) {
     Test t;
     std::ifstream in("velmora.in", std::ios::binary);
     if (!readTest(in, t)) return 2;
     std::string answer = balanced(t);
+    int hostileEnd = hostile(role, answer);
+    if (hostileEnd >= 0) return hostileEnd;
     if (role == "fx_re201" && t.m >= 4) {
         std::printf("Runtime error 201 at 0040A1B2\r\n");
         return 201;
