@@ -30,11 +30,15 @@ std::string scoreText(const SolutionInfo& s) { return s.scored ? std::to_string(
 std::string summaryLine(const Report& report) {
     int tests = 0;
     for (const auto& t : report.tests) tests += t.selected;
-    char limits[128];
-    std::snprintf(limits, sizeof limits, "limits %g s CPU, %lld MiB and %lld MiB output, %d run%s at once",
-                  report.cpuSeconds, report.memoryMiB, report.outputMiB, report.jobs, report.jobs == 1 ? "" : "s");
+    char limits[96];
+    std::snprintf(limits, sizeof limits, "limits %g s CPU and %lld MiB, %d run%s at once", report.cpuSeconds,
+                  report.memoryMiB, report.jobs, report.jobs == 1 ? "" : "s");
     return "velmora package: " + std::to_string(tests) + " tests, " + std::to_string(report.solutions.size()) +
-           " solutions, jury " + report.jury + "; " + limits + "; " + report.sandbox;
+           " solutions, jury " + report.jury + "; " + limits;
+}
+
+std::string confinementLine(const Report& report) {
+    return "output limit " + std::to_string(report.outputMiB) + " MiB; " + report.sandbox;
 }
 
 std::string checksLine(const Report& report) {

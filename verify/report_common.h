@@ -15,6 +15,8 @@ std::string groupLine(const TestGroup& group);
 // The score as shown in the score row, "-" when there is none.
 std::string scoreText(const SolutionInfo& s);
 std::string summaryLine(const Report& report);
+// The output limit and whether every run had a sandbox (or why not).
+std::string confinementLine(const Report& report);
 std::string checksLine(const Report& report);
 // "invalid inputs: 44 of 44 rejected as expected, 4 of 4 accepted"
 std::string invalidLine(const Report& report);

@@ -117,7 +117,8 @@ std::string legendTable(const Report& r) {
 std::string htmlReport(const Report& r) {
     std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>velmora package verification</title>\n<style>";
     h += style;
-    h += "</style></head><body>\n<h1>velmora package verification</h1>\n<p>" + escaped(summaryLine(r)) + "</p>\n";
+    h += "</style></head><body>\n<h1>velmora package verification</h1>\n<p>" + escaped(summaryLine(r)) + "<br>" +
+         escaped(confinementLine(r)) + "</p>\n";
     h += "<p class=\"" + std::string(r.passed() ? "passed" : "failed") + "\">" + escaped(resultLine(r)) + "</p>\n";
     h += runTable(r) + legendTable(r);
 

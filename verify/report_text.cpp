@@ -35,7 +35,7 @@ std::string textReport(const Report& report, bool colour) {
     auto paint = [&](const std::string& text, const std::string& code) {
         return colour && !code.empty() ? "\x1b[" + code + "m" + text + "\x1b[0m" : text;
     };
-    std::string out = summaryLine(report) + "\n\n";
+    std::string out = summaryLine(report) + "\n" + confinementLine(report) + "\n\n";
 
     // The solutions are columns under short keys (A, B, ...), named in a key
     // below; as many columns as fit in 100 characters make one table, and
