@@ -77,6 +77,8 @@ public:
             expect += h.name + ":\n  all " + h.verdict + "\n";
         }
         harness::writeFile(dir / "plan/four.txt", test);
+        mkdir((dir / "plan/invalid").c_str(), 0755);
+        harness::writeFile(dir / "plan/invalid/inputs.txt", "empty \"\" FAIL Unexpected end of file - token expected (stdin)\n");
         harness::writeFile(dir / "plan/groups.txt", harness::readFile(std::string(VELMORA_SOURCE_DIR) + "/plan/groups.txt"));
         for (int t = 1; t <= 34; ++t) {
             plan += std::to_string(t) + " file four.txt\n";
