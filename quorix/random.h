@@ -274,3 +274,7 @@ inline std::vector<int> random_t::permutation(int n, int first) {
     for (int i = n - 1; i > 0; --i) std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(next(i + 1))]);
     return values;
 }
+
+// libraryFail is defined with the verdicts (state.h brings them in);
+// included last, so that this header stands alone.
+#include "state.h"

@@ -58,3 +58,6 @@ static constexpr std::string& reportFileName = quorix_detail::Globals<>::state.r
 static constexpr std::string& checkerTitle = quorix_detail::Globals<>::state.checkerTitle;
 static constexpr random_t& rnd = quorix_detail::Globals<>::state.rnd;
 static constexpr bool& xmlReport = quorix_detail::Globals<>::state.xmlReport;
+
+// The operations on the state; included last, so that this header stands alone.
+#include "verdicts.h"

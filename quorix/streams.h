@@ -438,3 +438,7 @@ private:
     char shortToken[64] = {};
     std::string tokenBuffer;
 };
+
+// InStream::quit is defined with the verdicts (state.h brings them in);
+// included last, so that this header stands alone.
+#include "state.h"
