@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
             noSandbox = true;
             continue;
         }
+        if (opt == "--no-cache") {
+            config.useCache = false;
+            continue;
+        }
         const std::vector<std::string> valued{"--solutions", "--tests", "--tl",   "--ml",   "--ol",  "--jobs",   "--json",
                                               "--html",      "--bin",   "--plan", "--expect", "--jury", "--color"};
         if (std::find(valued.begin(), valued.end(), opt) == valued.end()) fail("unknown option " + opt + " (see --help)");
@@ -195,6 +199,7 @@ int main(int argc, char** argv) {
     std::string buildDir = directoryOf(config.binDir);
     if (jsonFile.empty()) jsonFile = buildDir + "/verify-report.json";
     if (htmlFile.empty()) htmlFile = buildDir + "/verify-report.html";
+    config.cacheDir = buildDir + "/verify-cache";
 
     std::vector<std::string> programs{"gen", "validator", "checker", "scorer", config.jury};
     programs.insert(programs.end(), config.alsoCorrect.begin(), config.alsoCorrect.end());

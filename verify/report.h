@@ -72,6 +72,9 @@ struct Report {
     long long outputMiB = 64;
     std::string sandbox;          // how the runs were confined: "sandbox", or why not
     std::string interrupted;      // the signal that stopped the verification ("SIGINT"), or empty
+    bool cacheUsed = false;       // outcomes were taken from and kept in the cache
+    int runsReused = 0;           // solution runs whose outcome came from the cache
+    int runsTotal = 0;
 
     int failedChecks() const;
     bool passed() const { return interrupted.empty() && problems.empty() && failedChecks() == 0; }

@@ -101,6 +101,11 @@ std::string textReport(const Report& report, bool colour) {
                " - " + c.detail + "\n";
     }
     (out += '\n') += paint(resultLine(report), report.passed() ? "32" : "1;31") + "\n";
+    if (report.cacheUsed)
+        out += "outcome cache: " + std::to_string(report.runsReused) + " of " + std::to_string(report.runsTotal) +
+               " runs reused\n";
+    else
+        out += "outcome cache: not used, every run made\n";
     if (!report.workDir.empty()) out += "run folders kept in " + report.workDir + "\n";
     return out;
 }

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "picture.h"
+#include "cache.h"
 #include "sha256.h"
 #include "text.h"
 
@@ -101,6 +104,12 @@ std::string two(int n) {
     return b;
 }
 
+std::string joinLines(const std::vector<std::string>& list) {
+    std::string text;
+    for (const auto& line : list) text += line + "\n";
+    return text;
+}
+
 bool chosen(int test, const Config& config) {
     if (config.tests.empty()) return true;
     for (const auto& r : config.tests)
@@ -111,7 +120,7 @@ bool chosen(int test, const Config& config) {
 class Verification {
 public:
     Verification(const Config& config, Progress& progress)
-        : config_(config), progress_(progress), work_(makeWorkDir()) {
+        : config_(config), progress_(progress), work_(makeWorkDir()), cache_(config.cacheDir, config.useCache) {
         for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs", "/scratch"}) makeDir(work_ + sub);
         // The generous limits of gen, the validator, the checker and the
         // scorer (verify/README.md states them).
@@ -133,6 +142,7 @@ public:
         // address space, so memory is judged by the peak resident set.
         solution_.addressBytes = config.limits.memoryBytes + (2LL << 30);
 #endif
+        ownBuild_ = cache_.fileDigest("/proc/self/exe");
     }
     ~Verification() {
         if (!config_.keep) removeTree(work_);
@@ -149,6 +159,7 @@ public:
         report.groups = config_.groups;
         report.problems = plan.problems;
         if (config_.keep) report.workDir = work_;
+        tests_ = &report.tests;
         for (int n = 1; n <= testCount; ++n) {
             TestInfo t;
             t.number = n;
@@ -260,7 +271,14 @@ private:
         const std::string name = "test " + std::to_string(t.number) + ": ";
         const std::string file = testFile(t.number);
         std::string bytes;
-        if (t.plan.generated) {
+        CacheKey made("gen");
+        made.add("gen", cache_.fileDigest(bin("gen"))).add("build", ownBuild_);
+        for (const auto& a : t.plan.genArgs) made.add("arg", a);
+        CacheEntry madeEntry;
+        if (t.plan.generated && cache_.find(made.hex(), madeEntry) && hasFields(madeEntry, {"bytes"})) {
+            bytes = madeEntry["bytes"];
+            mustWrite(file, bytes);
+        } else if (t.plan.generated) {
             Redirect io;
             io.stdoutFile = file;
             io.stderrFile = file + ".gen-stderr";
@@ -273,6 +291,7 @@ private:
                 return;
             }
             readFile(file, bytes);
+            if (!interruptedBy) cache_.put(made.hex(), CacheEntry{{"bytes", bytes}});
         } else if (!readFile(config_.planDir + "/" + t.plan.path, bytes)) {
             problems.push_back(name + "cannot read " + config_.planDir + "/" + t.plan.path);
             return;
@@ -287,16 +306,52 @@ private:
         if (sum != plan.sums.end() && !t.checksumOk)
             problems.push_back(name + "checksum " + t.sha256 + " differs from sha256sums (" + sum->second + ")");
 
-        Redirect io;
-        io.stdinFile = file;
-        io.stdoutFile = file + ".validator";
-        ProcessResult v = helperRun("validator", {}, io);
-        t.accepted = v.exitCode == 0;
-        if (!t.accepted) {
-            t.validatorVerdict = firstLine(io.stdoutFile);
-            if (t.validatorVerdict.empty()) t.validatorVerdict = "(exit code " + std::to_string(v.exitCode) + ", no verdict line)";
-            problems.push_back(name + "rejected by the validator: " + t.validatorVerdict);
+        CacheKey validated("validation");
+        validated.add("validator", cache_.fileDigest(bin("validator"))).add("test", t.sha256).add("build", ownBuild_);
+        CacheEntry entry;
+        if (cache_.find(validated.hex(), entry) && hasFields(entry, {"accepted", "verdict"})) {
+            t.accepted = entry["accepted"] == "1";
+            t.validatorVerdict = entry["verdict"];
+        } else {
+            Redirect io;
+            io.stdinFile = file;
+            io.stdoutFile = file + ".validator";
+            ProcessResult v = helperRun("validator", {}, io);
+            t.accepted = v.exitCode == 0;
+            if (!t.accepted) {
+                t.validatorVerdict = firstLine(io.stdoutFile);
+                if (t.validatorVerdict.empty())
+                    t.validatorVerdict = "(exit code " + std::to_string(v.exitCode) + ", no verdict line)";
+            }
+            if (kept(v))
+                cache_.put(validated.hex(), CacheEntry{{"accepted", t.accepted ? "1" : "0"}, {"verdict", t.validatorVerdict}});
         }
+        if (!t.accepted) problems.push_back(name + "rejected by the validator: " + t.validatorVerdict);
+    }
+
+    // Whether an outcome may be kept: the run took place and was not cut short
+    // by the verification's own interruption.
+    static bool kept(const ProcessResult& r) { return r.started && !r.interrupted && !interruptedBy; }
+
+    // What a run's outcome depends on besides the program and the test: the
+    // limits, how runs are confined, the checker and this program's own build.
+    CacheKey runKey(const std::string& step, const std::string& program, int test) {
+        const TestInfo& t = tests_->at(std::size_t(test - 1));
+        CacheKey key(step);
+        // A program may act by the name it is started as, so the name counts too.
+        key.add("name", program)
+            .add("program", cache_.fileDigest(bin(program)))
+            .add("test", t.sha256)
+            .add("cpu-ms", (long long)(config_.limits.cpuSeconds * 1000 + 0.5))
+            .add("memory", config_.limits.memoryBytes)
+            .add("output", config_.limits.outputBytes)
+            .add("address", solution_.addressBytes)
+            .add("files", solution_.fileBytes)
+            .add("processes", solution_.processes)
+            .add("sandbox", config_.sandboxState)
+            .add("checker", cache_.fileDigest(bin("checker")))
+            .add("build", ownBuild_);
+        return key;
     }
 
     // Runs one solution on one test in a fresh folder; `stem` names the
@@ -338,16 +393,27 @@ private:
         }
         std::vector<std::string> found(checks.size());
         progress_.begin("invalid inputs", int(checks.size()));
+        const std::string validator = cache_.fileDigest(bin("validator"));
         parallelFor(int(checks.size()), config_.jobs, [&](int i) {
-            const std::string stem = work_ + "/inputs/" + std::to_string(i);
-            mustWrite(stem, checks[i].bytes);
-            Redirect io;
-            io.stdinFile = stem;
-            io.stdoutFile = stem + ".validator";
-            ProcessResult v = helperRun("validator", {}, io);
-            std::string out;
-            readFile(io.stdoutFile, out);
-            found[i] = judgeInputCheck(checks[i], v.exitCode, out.substr(0, 4096));
+            CacheKey key("input-check");
+            key.add("validator", validator).add("input", sha256Hex(checks[i].bytes)).add("build", ownBuild_);
+            CacheEntry entry;
+            long long exitCode;
+            if (!cache_.find(key.hex(), entry) || !hasFields(entry, {"exit", "out"}) ||
+                !parseInt(entry["exit"], INT_MIN, INT_MAX, exitCode)) {
+                const std::string stem = work_ + "/inputs/" + std::to_string(i);
+                mustWrite(stem, checks[i].bytes);
+                Redirect io;
+                io.stdinFile = stem;
+                io.stdoutFile = stem + ".validator";
+                ProcessResult v = helperRun("validator", {}, io);
+                std::string out;
+                readFile(io.stdoutFile, out);
+                exitCode = v.exitCode;
+                entry = CacheEntry{{"exit", std::to_string(v.exitCode)}, {"out", out.substr(0, 4096)}};
+                if (kept(v)) cache_.put(key.hex(), entry);
+            }
+            found[i] = judgeInputCheck(checks[i], int(exitCode), entry["out"]);
             progress_.advance(checks[i].what);
         });
         progress_.end();
@@ -366,18 +432,57 @@ private:
     // A correct solution besides the jury's program must answer every test,
     // and the checker must take its answer both as output and as answer.
     void checkOtherAnswer(const std::string& program, int n, std::vector<std::string>& problems) {
+        std::string key = runKey("correct", program, n).hex();
+        CacheEntry entry;
+        if (cache_.find(key, entry) && hasFields(entry, {"problems"})) {
+            for (const auto& p : lines(entry["problems"])) problems.push_back(p);
+            return;
+        }
+        std::vector<std::string> found;
         const std::string stem = work_ + "/jury/" + program + "-" + two(n);
         ProcessResult r = runSolution(program, n, stem);
         Verdict v = verdictOfEnd(r, config_.limits);
         const std::string name = "test " + std::to_string(n) + ": ";
         if (v.outcome != Outcome::NotRun || !fileExists(stem + "/velmora.out")) {
-            problems.push_back(name + "the correct solution " + program + " gave no answer (" +
-                               (v.outcome != Outcome::NotRun ? v.name() : "no velmora.out") + ")");
+            found.push_back(name + "the correct solution " + program + " gave no answer (" +
+                            (v.outcome != Outcome::NotRun ? v.name() : "no velmora.out") + ")");
+        } else {
+            std::string line;
+            if (check(n, stem + "/velmora.out", stem + "/velmora.out", stem, line) != 0)
+                found.push_back(name + "the checker rejects the answer of " + program + ": " + line);
+        }
+        if (kept(r)) cache_.put(key, CacheEntry{{"problems", joinLines(found)}});
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+
+    // The jury's answer to test n into answerFile(n), and what was wrong with it.
+    void juryAnswer(int n, std::string& answer, std::vector<std::string>& problems) {
+        std::string key = runKey("jury", config_.jury, n).hex();
+        CacheEntry entry;
+        if (cache_.find(key, entry) && hasFields(entry, {"answer", "problems"})) {
+            answer = entry["answer"];
+            mustWrite(answerFile(n), answer);
+            for (const auto& p : lines(entry["problems"])) problems.push_back(p);
             return;
         }
-        std::string line;
-        if (check(n, stem + "/velmora.out", stem + "/velmora.out", stem, line) != 0)
-            problems.push_back(name + "the checker rejects the answer of " + program + ": " + line);
+        std::vector<std::string> found;
+        const std::string stem = work_ + "/jury/" + two(n);
+        ProcessResult r = runSolution(config_.jury, n, stem);
+        Verdict v = verdictOfEnd(r, config_.limits);
+        bool haveAnswer = regularFile(stem + "/velmora.out") && readFile(stem + "/velmora.out", answer);
+        mustWrite(answerFile(n), answer);
+        const std::string name = "test " + std::to_string(n) + ": ";
+        if (v.outcome != Outcome::NotRun || !haveAnswer) {
+            found.push_back(name + "the jury's program " + config_.jury + " gave no answer (" +
+                            (haveAnswer ? v.name() : "no velmora.out") + ")");
+        } else {
+            std::string line;
+            if (check(n, answerFile(n), answerFile(n), stem, line) != 0)
+                found.push_back(name + "the checker rejects the jury's answer: " + line);
+        }
+        forget(stem);
+        if (kept(r)) cache_.put(key, CacheEntry{{"answer", answer}, {"problems", joinLines(found)}});
+        problems.insert(problems.end(), found.begin(), found.end());
     }
 
     void makeAnswers(Report& report, std::vector<std::vector<std::string>>& problems) {
@@ -385,24 +490,11 @@ private:
         progress_.begin("jury's answers by " + config_.jury, int(list.size()));
         parallelFor(int(list.size()), config_.jobs, [&](int i) {
             int n = list[i];
-            const std::string stem = work_ + "/jury/" + two(n);
-            ProcessResult r = runSolution(config_.jury, n, stem);
-            Verdict v = verdictOfEnd(r, config_.limits);
             std::string answer, test;
-            bool haveAnswer = regularFile(stem + "/velmora.out") && readFile(stem + "/velmora.out", answer);
-            mustWrite(answerFile(n), answer);
+            juryAnswer(n, answer, problems[n]);
+            answerDigests_[std::size_t(n)] = sha256Hex(answer);
             if (readFile(testFile(n), test)) report.tests[n - 1].picture = testPicture(test, answer);
-            const std::string name = "test " + std::to_string(n) + ": ";
-            if (v.outcome != Outcome::NotRun || !haveAnswer) {
-                problems[n].push_back(name + "the jury's program " + config_.jury + " gave no answer (" +
-                                      (haveAnswer ? v.name() : "no velmora.out") + ")");
-            } else {
-                std::string line;
-                if (check(n, answerFile(n), answerFile(n), stem, line) != 0)
-                    problems[n].push_back(name + "the checker rejects the jury's answer: " + line);
-            }
             for (const auto& other : config_.alsoCorrect) checkOtherAnswer(other, n, problems[n]);
-            forget(stem);
             progress_.advance("test " + std::to_string(n));
         });
         progress_.end();
@@ -418,10 +510,19 @@ private:
             makeDir(work_ + "/runs/" + name);
         }
         // Each worker fills only its own cell, found before the workers start.
-        struct Job { const std::string* solution; int test; RunInfo* run; };
+        // The runs that took longest the last time start first, then those on
+        // the largest tests, so that no long run is left to the end alone.
+        struct Job { const std::string* solution; int test; RunInfo* run; long long lastMs; long long cells; };
         std::vector<Job> jobs;
         for (auto& s : report.solutions)
-            for (auto& r : s.runs) jobs.push_back({&s.name, r.first, &r.second});
+            for (auto& r : s.runs)
+                jobs.push_back({&s.name, r.first, &r.second, cache_.lastMillis(timingName(s.name, r.first)),
+                                report.tests[std::size_t(r.first - 1)].shape.m});
+        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            return a.lastMs != b.lastMs ? a.lastMs > b.lastMs : a.cells > b.cells;
+        });
+        report.cacheUsed = cache_.enabled();
+        report.runsTotal = int(jobs.size());
         progress_.begin("runs", int(jobs.size()));
         parallelFor(int(jobs.size()), config_.jobs, [&](int i) {
             const Job& job = jobs[i];
@@ -429,9 +530,65 @@ private:
             progress_.advance(*job.solution + " test " + std::to_string(job.test) + " " + job.run->verdict.name());
         });
         progress_.end();
+        report.runsReused = reused_;
+        cache_.saveTimings();
     }
 
+    static std::string timingName(const std::string& solution, int test) {
+        return solution + " " + std::to_string(test);
+    }
+
+    // A run's outcome from the cache, or from running and judging it (then kept).
     void judge(const std::string& solution, int test, RunInfo& run) {
+        CacheKey key = runKey("run", solution, test);
+        key.add("answer", answerDigests_[std::size_t(test)]);
+        CacheEntry entry;
+        if (cache_.find(key.hex(), entry) && fromEntry(entry, run)) {
+            ++reused_;
+            return;
+        }
+        ProcessResult r = runAndJudge(solution, test, run);
+        cache_.noteMillis(timingName(solution, test), (long long)(r.wallSeconds * 1000));
+        // A run that could not be started, or that the interruption cut, is made again next time.
+        if (kept(r) && run.note != "interrupted") cache_.put(key.hex(), toEntry(run));
+    }
+
+    static CacheEntry toEntry(const RunInfo& run) {
+        return CacheEntry{{"outcome", std::to_string(int(run.verdict.outcome))},
+                          {"error", std::to_string(run.verdict.errorNumber)},
+                          {"verdict-signal", std::to_string(run.verdict.signal)},
+                          {"cpu-ms", std::to_string(run.cpuMs)},
+                          {"peak-kib", std::to_string(run.peakKiB)},
+                          {"exit", std::to_string(run.exitCode)},
+                          {"signal", std::to_string(run.signal)},
+                          {"report", run.report},
+                          {"checker", run.checker},
+                          {"note", run.note}};
+    }
+
+    static bool fromEntry(CacheEntry& e, RunInfo& run) {
+        long long outcome, error, verdictSignal, cpu, peak, exitCode, signal;
+        if (!hasFields(e, {"outcome", "error", "verdict-signal", "cpu-ms", "peak-kib", "exit", "signal", "report",
+                           "checker", "note"}) ||
+            !parseInt(e["outcome"], 0, int(Outcome::FL), outcome) || !parseInt(e["error"], INT_MIN, INT_MAX, error) ||
+            !parseInt(e["verdict-signal"], 0, 1000, verdictSignal) || !parseInt(e["cpu-ms"], 0, LLONG_MAX, cpu) ||
+            !parseInt(e["peak-kib"], 0, LLONG_MAX, peak) || !parseInt(e["exit"], INT_MIN, INT_MAX, exitCode) ||
+            !parseInt(e["signal"], 0, 1000, signal))
+            return false;
+        run.verdict.outcome = Outcome(outcome);
+        run.verdict.errorNumber = int(error);
+        run.verdict.signal = int(verdictSignal);
+        run.cpuMs = cpu;
+        run.peakKiB = peak;
+        run.exitCode = int(exitCode);
+        run.signal = int(signal);
+        run.report = e["report"];
+        run.checker = e["checker"];
+        run.note = e["note"];
+        return true;
+    }
+
+    ProcessResult runAndJudge(const std::string& solution, int test, RunInfo& run) {
         const std::string stem = work_ + "/runs/" + solution + "/" + two(test);
         ProcessResult r = runSolution(solution, test, stem);
         run.cpuMs = r.cpuMs;
@@ -472,6 +629,7 @@ private:
             }
         }
         forget(stem);
+        return r;
     }
 
     void score(Report& report) {
@@ -515,6 +673,11 @@ private:
     std::string work_;
     Limits helper_, solution_;
     std::atomic<long> scratch_{0};
+    OutcomeCache cache_;
+    std::string ownBuild_;  // the SHA-256 of this program
+    const std::vector<TestInfo>* tests_ = nullptr;
+    std::atomic<int> reused_{0};
+    std::vector<std::string> answerDigests_ = std::vector<std::string>(testCount + 1);  // of the jury's answers
 };
 
 }  // namespace

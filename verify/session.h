@@ -29,6 +29,8 @@ struct Config {
     bool keep = false;                      // keep the work folder with every run's folder
     const runner::Sandbox* sandbox = nullptr;  // null: every run without one
     std::string sandboxState;               // "in a sandbox", or why not
+    std::string cacheDir;                   // the outcome cache (cache.h); empty: none
+    bool useCache = true;                   // false: run everything, and keep nothing
     std::vector<std::string> unbuilt;       // expected solutions that the build lacks
 };
 

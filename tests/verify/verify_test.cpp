@@ -2,12 +2,15 @@
 // naming of every verdict, the same cells in the table, the JSON file and
 // the HTML page, the scorer's input, the expectation check, the package's
 // own faults and the command-line errors.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -299,7 +302,7 @@ TEST_F(VerifyPackage, GivesTheScorerEveryTestsRecordInOrder) {
 }
 
 TEST_F(VerifyPackage, VerdictsDoNotDependOnTheNumberOfJobs) {
-    harness::Result one = package->verify({"--jobs", "1", "--json", package->dir / "one.json"});
+    harness::Result one = package->verify({"--jobs", "1", "--no-cache", "--json", package->dir / "one.json"});
     Cells a = jsonCells(jsonReport(package->dir / "report.json"));
     Cells b = jsonCells(jsonReport(package->dir / "one.json"));
     ASSERT_EQ(a.size(), b.size());
@@ -343,6 +346,71 @@ TEST_F(VerifyPackage, ShowsThePackagesOwnFaults) {
                              "\nverification FAILED: 3 problems, 0 failed expectations\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
+}
+
+// The verdicts of a table, by cell, without the CPU times that a new run may change.
+std::map<std::pair<size_t, int>, std::string> verdicts(const std::string& out) {
+    std::map<std::pair<size_t, int>, std::string> v;
+    for (const auto& cell : tableCells(out)) v[cell.first] = verdictOf(cell.second);
+    return v;
+}
+
+std::string beforeCacheLine(const std::string& out) { return out.substr(0, out.find("outcome cache:")); }
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+std::string cacheLine(int reused) { return "\noutcome cache: " + std::to_string(reused) + " of 204 runs reused\n"; }
+
+// The stand-in plan has only a few different tests among its 34, and a run on
+// a test whose bytes were seen before is reused even in the same verification
+// (one job at a time, so that no two such runs go at once).
+TEST(VerifyPackageCache, ReusesOutcomesRerunsWhatChangedAndNeverTrustsADamagedEntry) {
+    Package p;
+    std::set<std::string> different;
+    for (const auto& sum : p.sums) different.insert(sum.second);
+    const int distinct = int(different.size());
+    harness::Result first = p.verify({"--jobs", "1"});
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find(cacheLine(204 - 6 * distinct)), std::string::npos) << first.out;
+
+    harness::Result again = p.verify({"--jobs", "1"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(beforeCacheLine(again.out), beforeCacheLine(first.out));
+    EXPECT_NE(again.out.find(cacheLine(204)), std::string::npos) << again.out;
+
+    // Other bytes of one solution: its runs only are made again.
+    const std::string shortOne = p.dir / "bin/fx_short";
+    ASSERT_EQ(unlink(shortOne.c_str()), 0);
+    harness::writeFile(shortOne, harness::readFile(harness::bin("verify_fixture")) + std::string(1, '\0'));
+    ASSERT_EQ(chmod(shortOne.c_str(), 0755), 0);
+    harness::Result changed = p.verify({"--jobs", "1"});
+    EXPECT_EQ(changed.exitCode, 0);
+    EXPECT_EQ(verdicts(changed.out), verdicts(first.out));
+    EXPECT_NE(changed.out.find(cacheLine(204 - distinct)), std::string::npos) << changed.out;
+
+    // Every entry damaged by one byte: none is trusted, everything runs again.
+    for (const std::string& name : filesIn(p.dir / "verify-cache")) {
+        std::string path = p.dir / ("verify-cache/" + name), bytes = harness::readFile(path);
+        if (name == "timings.txt" || bytes.empty()) continue;
+        bytes[bytes.size() / 2] ^= 1;
+        harness::writeFile(path, bytes);
+    }
+    harness::Result damaged = p.verify({"--jobs", "1"});
+    EXPECT_EQ(damaged.exitCode, 0) << damaged.out;
+    EXPECT_EQ(verdicts(damaged.out), verdicts(first.out));
+    EXPECT_NE(damaged.out.find(cacheLine(204 - 6 * distinct)), std::string::npos) << damaged.out;
+
+    harness::Result uncached = p.verify({"--jobs", "4", "--no-cache"});
+    EXPECT_EQ(verdicts(uncached.out), verdicts(first.out));
+    EXPECT_NE(uncached.out.find("\noutcome cache: not used, every run made\n"), std::string::npos) << uncached.out;
 }
 
 TEST(VerifyPackageSetup, NamesACorrectSolutionWhoseAnswerTheCheckerRejects) {
