@@ -75,9 +75,17 @@ class Colouring {
         C::template index<Shape::lineCapacity>(i);
         return store[vertexOfAt + (side - 1) * Shape::lineCapacity + i - 1];
     }
+    // Sixteen entries at a time with a compiler barrier between, so that the
+    // zeroing stays plain vector stores: a call of memset would clear these
+    // tables with a string instruction that callgrind counts once a byte.
     template <std::int64_t At, std::int64_t Capacity>
     static void zero() {
-        for (std::int64_t i = 1; i <= Capacity; ++i) table<At, Capacity>(i) = 0;
+        constexpr std::int64_t blocks = Capacity / 16;
+        for (std::int64_t b = 0; b < blocks; ++b) {
+            for (std::int64_t k = 1; k <= 16; ++k) table<At, Capacity>(16 * b + k) = 0;
+            asm volatile("" ::: "memory");
+        }
+        for (std::int64_t i = 16 * blocks + 1; i <= Capacity; ++i) table<At, Capacity>(i) = 0;
     }
 
     static inline std::int32_t n = 0, m = 0, lines = 0, slots = 0;
@@ -95,6 +103,14 @@ class Colouring {
         edgeFrom(C::add(k, 1)) = v;
         edgeTo(C::add(k, 1)) = u;
         twin(C::add(k, 1)) = k;
+        // Each slot goes to the front of its vertex's list as it is made, so
+        // the lists are those that threading the slots in increasing order
+        // gives: the latest made first. (`head` is the smaller table: once u
+        // and v have passed its check, they pass that of `degree`.)
+        nextEdge(k) = head(u);
+        head(u) = k;
+        nextEdge(C::add(k, 1)) = head(v);
+        head(v) = C::add(k, 1);
         degree(u) = C::add(degree(u), 1);
         degree(v) = C::add(degree(v), 1);
         return k;
@@ -135,6 +151,7 @@ public:
                 vertexOf(s, i) = C::add(C::mul(C::sub(s, 1), lines), static_cast<std::int32_t>(i));
         slots = 0;
         zero<degreeAt, Shape::degreeCapacity>();
+        zero<headAt, Shape::headCapacity>();
 
         for (std::int64_t i = 1; i <= m; ++i) {
             std::int32_t xi = support::readInt();
@@ -152,18 +169,11 @@ public:
             support::assertionFailed("Assertion failure", Shape::sourceName, Shape::assertLine);
         if (Shape::cornerEdge && (degree(lines) & 1)) addEdge(1, lines, 2, lines);
 
-        zero<headAt, Shape::headCapacity>();
-        for (std::int32_t e = 1; e <= slots; ++e) {
-            nextEdge(e) = head(edgeFrom(e));
-            head(edgeFrom(e)) = e;
-        }
         zero<colourAt, Shape::slotCapacity>();
         for (std::int32_t v = 1; v <= vertices; ++v)
             if (head(v) != 0) walk(v, -1);
 
-        for (std::int64_t i = 1; i <= m; ++i) {
-            support::writeLetter(letter(colour(pointEdge(i))));
-        }
+        for (std::int64_t i = 1, points = m; i <= points; ++i) support::writeLetter(letter(colour(pointEdge(i))));
         support::endLine();
     }
 

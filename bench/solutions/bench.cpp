@@ -1,6 +1,7 @@
 // Benchmark of the reference solution on the largest tests beside a baseline
-// that only reads the test and writes m letters: median wall time over
-// several runs, peak memory, and (where valgrind is installed) instructions.
+// that only reads the test and writes m letters, and beside the floor within
+// the reference's rules (floor.cpp): median wall time over several runs, peak
+// memory, and (where valgrind is installed) instructions.
 #include <random>
 #include <set>
 #include <utility>
@@ -57,9 +58,12 @@ int main(int argc, char** argv) {
         std::printf("%s\n", c.name.c_str());
         bench::Figures ref = bench::measure({bin + "/velmora_qd"}, dir, "", runs);
         bench::Figures base = bench::measure({bin + "/bench_solutions_baseline"}, dir, "", runs);
+        bench::Figures floor = bench::measure({bin + "/bench_solutions_floor"}, dir, "", runs);
         bench::printRow("velmora_qd", ref, c.m);
         bench::printRow("baseline", base, c.m);
-        bench::printRatios(ref, base);
+        bench::printRow("floor", floor, c.m);
+        bench::printRatios(ref, base, "to baseline");
+        bench::printRatios(ref, floor, "to floor");
     }
     std::string cleanup = "rm -rf '" + dir + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;

@@ -3,21 +3,11 @@
 
 #include <cstdint>
 
+#include "runtime.h"
+
 namespace support {
 
-constexpr int kBufferSize = 128;
 constexpr int kEndOfInput = -1;
-
-// The input text file: one read call refills the buffer when it is empty.
-struct InputFile {
-    int fd = -1;
-    int pos = 0;
-    int len = 0;
-    bool ended = false;  // end of data reached, or a read failed
-    // One byte more than the block: a 0 after the data stops a digit scan.
-    unsigned char buf[kBufferSize + 1];
-};
-extern InputFile input;
 
 // Refills the empty buffer; false at the end of the data.
 bool refillInput();

@@ -95,35 +95,22 @@ bool convert(const unsigned char* s, int len, std::int32_t& result) {
 
 }  // namespace
 
-// Works on the buffer directly, its position held in a local between refills:
-// this is where a solution spends most of its time.
-std::int32_t readInt() {
-    int pos = input.pos;
-    for (;;) {  // skip codes up to 32; the byte 26 is the end of the input
-        if (pos == input.len) {
-            input.pos = pos;
-            if (!refillInput()) return 0;
-            pos = input.pos;
-        }
-        unsigned char c = input.buf[pos];
-        if (c == 26) {
-            input.pos = pos;
-            return 0;
-        }
-        if (c > 32) break;
-        ++pos;
+std::int32_t readIntRest(const unsigned char* p) {
+    while (p == input.buf + input.len) {
+        if (!refillInput()) return 0;
+        p = input.buf;
+        if (!skipBlanks(p)) return 0;
     }
-    // The usual case: up to 10 decimal digits ended by a blank inside the
-    // block (the 0 after the data stops the scan at the block's end, and a
-    // token that goes on in the next block is left to the full reading).
+    // Up to 10 digits ended by a blank inside the block; a token that goes on
+    // in the next block is left to the full reading.
+    const unsigned char* q = p;
     std::uint64_t v = 0;
-    int p = pos;
-    for (unsigned d; (d = static_cast<unsigned>(input.buf[p]) - '0') <= 9; ++p) v = v * 10 + d;
-    if (p > pos && p - pos <= 10 && p < input.len && input.buf[p] <= 32 && v <= 2147483647u) {
-        input.pos = p;
+    for (unsigned d; (d = *q - unsigned{'0'}) <= 9; ++q) v = v * 10 + d;
+    if (*q <= 32 && q - p <= 10 && v <= 2147483647u) {
+        input.pos = static_cast<int>(q - input.buf);
         return static_cast<std::int32_t>(v);
     }
-    return readToken(pos);
+    return readToken(static_cast<int>(p - input.buf));
 }
 
 }  // namespace support

@@ -44,9 +44,71 @@ extern int ioResult;
 // The two text files of a solution run.
 void openInput(const char* name);   // notes errno when it cannot be opened
 void createOutput(const char* name);  // notes errno, or 105 for a file of unknown type
+
+constexpr int kBufferSize = 128;
+// Stands after the data in the buffer: above 32 and not a digit, it ends both
+// the scan over blanks and the scan over digits with the compare each makes.
+constexpr unsigned char kAfterData = 0xFF;
+
+// The input text file: one read call refills the buffer when it is empty.
+struct InputFile {
+    int fd = -1;
+    int pos = 0;
+    int len = 0;
+    bool ended = false;  // end of data reached, or a read failed
+    // Room behind the block for kAfterData and for the reading of 8 bytes at
+    // once from the block's last byte.
+    unsigned char buf[kBufferSize + 8] = {kAfterData};
+};
+extern InputFile input;
+
+// Skips codes up to 32 from p, false at the byte 26: the end of the input,
+// left unread.
+[[gnu::always_inline]] inline bool skipBlanks(const unsigned char*& p) {
+    unsigned c;
+    while ((c = *p) <= 32) {
+        if (c == 26) {
+            input.pos = static_cast<int>(p - input.buf);
+            return false;
+        }
+        ++p;
+    }
+    return true;
+}
+
+// What readInt's quick way leaves, from the token's first byte or the
+// block's end: refilling, numerals of 8 to 10 digits, the other tokens.
+std::int32_t readIntRest(const unsigned char* p);
+
 // Reads one integer: blanks and control characters skipped, 0 at the end of the
 // input, a token of at most 32 characters, decimal or hexadecimal; notes 106.
-std::int32_t readInt();
+// Inline, since this is where a solution spends most of its time: the usual
+// case, a numeral of up to 7 digits ended by a blank, is taken 8 bytes at
+// once. kAfterData is neither a digit nor a blank, so a numeral taken here
+// lies inside the block with its blank.
+[[gnu::always_inline]] inline std::int32_t readInt() {
+    const unsigned char* p = input.buf + input.pos;
+    if (!skipBlanks(p)) return 0;
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    std::uint64_t bytes;
+    __builtin_memcpy(&bytes, p, 8);
+    const std::uint64_t nonDigits = ((bytes & 0xF0 * ones) ^ 0x30 * ones) |
+                                    (((bytes + 0x06 * ones) & 0xF0 * ones) ^ 0x30 * ones);
+    if (nonDigits != 0) {
+        const int digits = __builtin_ctzll(nonDigits) >> 3;
+        if (p[digits] <= 32) {  // so at least one digit
+            // The digits as the last ones of an 8-digit numeral, then pairs,
+            // fours and all eight combined by multiplication.
+            std::uint64_t v = (bytes - 0x30 * ones) << (64 - 8 * digits);
+            v = v * 10 + (v >> 8);
+            v = ((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+                 ((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
+            input.pos = static_cast<int>(p + digits - input.buf);
+            return static_cast<std::int32_t>(v);
+        }
+    }
+    return readIntRest(p);
+}
 
 // The output text file: the buffer goes out by one write call when it is
 // full and when the file is closed; a flush writes it at once only for a

@@ -36,11 +36,12 @@ bool refillInput() {
         if (got < 0 && errno != EPIPE) noteError(errno);
         input.ended = true;
         input.pos = input.len = 0;
+        input.buf[0] = kAfterData;
         return false;
     }
     input.pos = 0;
     input.len = static_cast<int>(got);
-    input.buf[input.len] = 0;
+    input.buf[input.len] = kAfterData;
     return true;
 }
 

@@ -51,6 +51,36 @@ TEST(Support, ReadingIntegers) {
     }
 }
 
+// Numerals of every length at every place of the 128-byte blocks, across
+// their ends too: each read gives the numeral's value. The byte 255 (what
+// stands behind the data in the buffer) is a token's byte like any other,
+// also where it opens the next block.
+TEST(Support, ReadingAcrossBlocks) {
+    std::mt19937 gen(21);
+    const char* blanks[] = {" ", "\r\n", "\t", "  ", "\x01", "\r\n\r\n"};
+    std::string input, values;
+    int count = 0;
+    for (; count < 3000; ++count) {
+        int digits = 1 + static_cast<int>(gen() % 10);
+        std::uint64_t value = gen() % 10;
+        for (int d = 1; d < digits; ++d) value = value * 10 + gen() % 10;
+        if (value > 2147483647u) value /= 10;
+        std::string numeral = std::to_string(value);
+        if (gen() % 8 == 0) numeral = std::string(gen() % 4, '0') + numeral;  // leading zeros
+        bool negative = gen() % 8 == 0;
+        input += (negative ? "-" : "") + numeral + blanks[gen() % 6];
+        values += std::to_string(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value)) + " ";
+    }
+    harness::Result r = probe({"read", std::to_string(count)}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.file("velmora.out") == values);
+    for (std::string tail : {"12\xff 5", "1234567\xff", "\xff"}) {
+        r = probe({"read", "2"}, std::string(126, ' ') + tail);
+        EXPECT_EQ(r.exitCode, 106) << harness::visible(tail);
+        EXPECT_EQ(r.file("velmora.out"), "0 ") << harness::visible(tail);
+    }
+}
+
 // A run-time error writes the buffered letters first: 300 letters are two full
 // blocks and 44 in the buffer, all of them in the file.
 TEST(Support, BufferedLettersBeforeReport) {
