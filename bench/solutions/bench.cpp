@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         bench::printRow("velmora_qd", ref, c.m);
         bench::printRow("baseline", base, c.m);
         bench::printRow("floor", floor, c.m);
-        bench::printRatios(ref, base, "to baseline");
+        bench::printRatios(ref, base);
         bench::printRatios(ref, floor, "to floor");
     }
     std::string cleanup = "rm -rf '" + dir + "'";
