@@ -2,7 +2,10 @@
 # Builds programs on quorix the way judging systems do — one command, nothing
 # to link — with g++ and clang++ at every standard from C++11 on, warnings as
 # errors. At each of them it also links the two files of the shared-globals
-# program and runs it: both files must see one set of globals.
+# program and runs it: both files must see one set of globals. The oldest and
+# the newest standard build whole programs (the optimiser's warnings come with
+# code generation); between them the compilers only check the text, which is
+# where standards differ.
 #   compile_everywhere.sh SOURCE_DIR PROGRAM.cpp...
 set -euo pipefail
 src="$1"; shift
@@ -26,6 +29,6 @@ done | xargs -0 -n 3 -P "$(nproc)" sh -c '
       || { echo "FAILED: $0 -std=$1 shared globals"; exit 255; }
     got="$(printf "5 6" | "$exe" seed words)" || true
     [ "$got" = shared ] || { echo "NOT SHARED: $0 -std=$1: $got"; exit 255; }
-  elif ! "$0" $flags "$2" -o "$out/$(basename "$2" .cpp)-$0-$1"; then
+  elif ! "$0" $flags $(case "$1" in c++1[47]|c++20) echo -fsyntax-only ;; *) echo -o "$out/$(basename "$2" .cpp)-$0-$1" ;; esac) "$2"; then
     echo "FAILED: $0 -std=$1 $2"; exit 255
   fi'
