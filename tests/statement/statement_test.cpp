@@ -5,7 +5,6 @@
 // is a page of its own, marked, and absent from the contestants' page.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,11 +49,37 @@ std::vector<std::string> lines(const std::string& text, bool trimmed) {
     return out;
 }
 
-std::vector<std::string> matches(const std::string& text, const std::string& pattern) {
+// Every piece of text between `open` and the next `close`.
+std::vector<std::string> between(const std::string& text, const std::string& open, const std::string& close) {
     std::vector<std::string> found;
-    std::regex re(pattern);
-    for (std::sregex_iterator i(text.begin(), text.end(), re), end; i != end; ++i) found.push_back((*i)[1]);
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        at += open.size();
+        std::size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        found.push_back(text.substr(at, end - at));
+        at = end;  // a close may begin the next open, as a line end does the next line
+    }
     return found;
+}
+
+// Whether the text holds `parts` numbers joined by slashes, such as a page
+// counter ("1/2", two parts) or a date ("12/22/26", three).
+bool holdsSlashed(const std::string& text, int parts) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        if (!digit(text[start]) || (start > 0 && digit(text[start - 1]))) continue;
+        std::size_t at = start;
+        int seen = 0;
+        for (;;) {
+            std::size_t first = at;
+            while (at < text.size() && digit(text[at])) ++at;
+            if (at == first) break;
+            if (++seen == parts) return true;
+            if (at >= text.size() || text[at] != '/') break;
+            ++at;
+        }
+    }
+    return false;
 }
 
 struct Rendered {
@@ -77,7 +102,7 @@ const Rendered& rendered() {
 
 // The sample files that the statement names, in its order.
 std::vector<std::string> sampleFiles() {
-    return matches(harness::readFile(source + "/statement/statement.md"), "\\{\\.sample src=\"([^\"]+)\"\\}");
+    return between(harness::readFile(source + "/statement/statement.md"), "{.sample src=\"", "\"}");
 }
 
 TEST(Statement, ShowsThePlansSamples) {
@@ -87,7 +112,7 @@ TEST(Statement, ShowsThePlansSamples) {
 
     std::vector<std::string> expected;
     for (const std::string& f : files) expected.push_back(shown(harness::readFile(source + "/" + f)));
-    EXPECT_EQ(matches(rendered().html, "<pre class=\"sample\"><code>([^<]*)</code></pre>"), expected);
+    EXPECT_EQ(between(rendered().html, "<pre class=\"sample\"><code>", "</code></pre>"), expected);
 
     // In the PDF, each sample's lines follow one another in the statement's order.
     std::vector<std::string> pdf = lines(rendered().pdfText, true);
@@ -114,14 +139,16 @@ TEST(Statement, ShownAnswersAreAccepted) {
 }
 
 TEST(Statement, PdfIsA4WithoutBrowserHeaderOrFooter) {
-    std::vector<std::string> sizes = matches(rendered().pdfInfo, "Page +[0-9]+ size: *([^\n]*)");
+    std::vector<std::string> sizes;
+    for (const std::string& line : between(rendered().pdfInfo, "\nPage ", "\n"))
+        if (line.find(" size:") != std::string::npos) sizes.push_back(line);
     ASSERT_FALSE(sizes.empty()) << rendered().pdfInfo;
     for (const std::string& size : sizes) EXPECT_NE(size.find("(A4)"), std::string::npos) << size;
-    // The browser's header holds the date and the page's title, its footer the address and "1/2".
+    // The browser's header holds the date and the page's title, its footer the address and "1/3".
     EXPECT_EQ(rendered().pdfText.find("file:"), std::string::npos);
     EXPECT_EQ(rendered().pdfText.find("velmora.html"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(rendered().pdfText, std::regex("\\b1 ?/ ?" + std::to_string(sizes.size()) + "\\b")));
-    EXPECT_FALSE(std::regex_search(rendered().pdfText, std::regex("\\b[0-9]{1,2}/[0-9]{1,2}/[0-9]{2,4}\\b")));
+    EXPECT_FALSE(holdsSlashed(rendered().pdfText, 2));
+    EXPECT_FALSE(holdsSlashed(rendered().pdfText, 3));
 }
 
 TEST(Statement, JuryNoteIsAPageOfItsOwn) {
