@@ -32,13 +32,15 @@ struct Export {
         harness::Invocation s;
         s.program = "/bin/bash";
         s.args = {source + "/scripts/export", "--bin", harness::binDir(), folder};
+        s.timeoutSeconds = 900;
         made = harness::run(s);
         harness::Invocation v;
         v.program = "verify_package";
         v.args = {"--jobs", "4", "--color", "never", "--json", dir.path() + "/report.json", "--html",
                   dir.path() + "/report.html"};
+        v.timeoutSeconds = 900;  // every solution on every test, on a machine that may be busy
         harness::run(v);
-        verified = nlohmann::json::parse(harness::readFile(dir.path() + "/report.json"));
+        verified = nlohmann::json::parse(harness::readFile(dir.path() + "/report.json"), nullptr, false);
     }
 };
 
@@ -113,7 +115,8 @@ TEST(Export, ValuerGivesEverySolutionItsScore) {
     std::string allPassed = "34\n";
     for (int t = 1; t <= 34; ++t) allPassed += "0 1 " + std::to_string(t) + "\n";
     EXPECT_EQ(value(allPassed), "100");
-    ASSERT_TRUE(exported().verified.contains("solutions"));
+    ASSERT_TRUE(exported().verified.is_object() && exported().verified.contains("solutions"))
+        << "verify_package wrote no report";
     ASSERT_GE(exported().verified["solutions"].size(), 2u);
     for (const auto& solution : exported().verified["solutions"]) {
         const std::string name = solution["name"].get<std::string>();
