@@ -1,24 +1,15 @@
 #include "session.h"
 
-#include <ftw.h>
 #include <sched.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <exception>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include "judging.h"
 #include "picture.h"
 #include "cache.h"
 #include "sha256.h"
@@ -29,74 +20,6 @@ namespace verify {
 volatile std::sig_atomic_t interruptedBy = 0;
 
 namespace {
-
-// Runs f(0) … f(count − 1) on `jobs` threads at once. What one of them
-// throws stops the others from taking more and is thrown again here, once
-// every thread has ended; an interruption stops them taking more too.
-void parallelFor(int count, int jobs, const std::function<void(int)>& f) {
-    std::atomic<int> next{0};
-    std::mutex failing;
-    std::exception_ptr failure;
-    auto worker = [&] {
-        for (int i = next++; i < count && !interruptedBy; i = next++) {
-            try {
-                f(i);
-            } catch (...) {
-                std::lock_guard<std::mutex> hold(failing);
-                if (!failure) failure = std::current_exception();
-                next = count;
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < jobs && t < count; ++t) threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads) t.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-// Our own file writes: a failed one ends the verification (no run may be
-// judged on a file that was not written whole).
-void mustWrite(const std::string& path, const std::string& bytes) {
-    if (!writeFile(path, bytes)) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-}
-
-void makeDir(const std::string& path) {
-    if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("cannot make folder " + path);
-}
-
-int removeEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
-
-// Removes a folder with everything in it, children first, links not followed.
-void removeTree(const std::string& dir) { nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-
-std::string makeWorkDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string templ = std::string(base && *base ? base : "/tmp") + "/velmora-verify-XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary folder");
-    return buf.data();
-}
-
-// The first line of a file, without its line end, at most 300 characters;
-// only the file's start is read, however much a run wrote.
-std::string firstLine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char buf[512];
-    in.read(buf, sizeof buf);
-    std::string bytes(buf, static_cast<size_t>(in.gcount()));
-    std::string line = bytes.substr(0, bytes.find('\n'));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 300) line = line.substr(0, 300) + "...";
-    return line;
-}
-
-// A file of its own: not a link, not a second name of another file.
-bool regularFile(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
-}
 
 std::string two(int n) {
     char b[16];
@@ -120,28 +43,9 @@ bool chosen(int test, const Config& config) {
 class Verification {
 public:
     Verification(const Config& config, Progress& progress)
-        : config_(config), progress_(progress), work_(makeWorkDir()), cache_(config.cacheDir, config.useCache) {
-        for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs", "/scratch"}) makeDir(work_ + sub);
-        // The generous limits of gen, the validator, the checker and the
-        // scorer (verify/README.md states them).
-        helper_.cpuSeconds = 60;
-        helper_.wallSeconds = 120;
-        helper_.memoryBytes = 2LL << 30;
-        helper_.outputBytes = helper_.fileBytes = 256LL << 20;
-        helper_.processes = 64;
-        solution_.cpuSeconds = config.limits.cpuSeconds;
-        solution_.memoryBytes = config.limits.memoryBytes;
-        solution_.outputBytes = solution_.fileBytes = config.limits.outputBytes;
-        solution_.processes = 64;
-        // The guard grows with the runs that share a core, so that a run
-        // that computes is stopped by its CPU time, never by the guard.
-        double shared = double(config.jobs) / availableCores();
-        solution_.wallSeconds = (5 * config.limits.cpuSeconds + 2) * (shared > 1 ? shared : 1);
-#ifndef VELMORA_SANITIZED
-        // Only a safety net: the solutions reserve a stack of a gigabyte as
-        // address space, so memory is judged by the peak resident set.
-        solution_.addressBytes = config.limits.memoryBytes + (2LL << 30);
-#endif
+        : config_(config), progress_(progress), work_(makeWorkDir()), judging_(config, work_),
+          cache_(config.cacheDir, config.useCache) {
+        for (const char* sub : {"/tests", "/inputs", "/answers", "/jury", "/runs"}) makeDir(work_ + sub);
         ownBuild_ = cache_.fileDigest("/proc/self/exe");
     }
     ~Verification() {
@@ -209,43 +113,10 @@ public:
 private:
     std::string bin(const std::string& name) const { return config_.binDir + "/" + name; }
 
-    // Every run goes through here: in the sandbox when there is one. A fault
-    // of the runner's own (a file it could not write) ends the verification.
-    ProcessResult launch(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
-                         const Redirect& io, const Limits& limits,
-                         const std::vector<std::pair<std::string, std::string>>& readOnly = {}) {
-        runner::Command c;
-        c.program = program;
-        c.args = args;
-        c.dir = dir;
-        c.io = io;
-        c.limits = limits;
-        c.sandbox = config_.sandbox;
-        c.readOnly = readOnly;
-        for (auto& a : c.args)
-            for (const auto& f : readOnly)
-                if (a == f.first) a = c.visible(f.first);
-        ProcessResult r = runner::run(c);
-        if (!r.fault.empty()) throw std::runtime_error(r.fault);
-        return r;
+    ProcessResult helperRun(const std::string& program, const std::vector<std::string>& args, const Redirect& io) {
+        return judging_.helperRun(program, args, io);
     }
-
-    // A helper program's run in a folder of its own, removed afterwards.
-    ProcessResult helperRun(const std::string& program, const std::vector<std::string>& args, const Redirect& io,
-                            const std::vector<std::pair<std::string, std::string>>& readOnly = {}) {
-        const std::string dir = work_ + "/scratch/" + std::to_string(++scratch_);
-        makeDir(dir);
-        ProcessResult r = launch(bin(program), args, dir, io, helper_, readOnly);
-        if (!config_.keep) removeTree(dir);
-        return r;
-    }
-
-    // A judged run's files go at once, unless they are to be kept.
-    void forget(const std::string& stem) const {
-        if (config_.keep) return;
-        removeTree(stem);
-        for (const char* stream : {".stdout", ".stderr", ".checker"}) unlink((stem + stream).c_str());
-    }
+    void forget(const std::string& stem) const { judging_.forget(stem); }
     std::string testFile(int n) const { return work_ + "/tests/" + two(n); }
     std::string answerFile(int n) const { return work_ + "/answers/" + two(n); }
 
@@ -345,37 +216,20 @@ private:
             .add("cpu-ms", (long long)(config_.limits.cpuSeconds * 1000 + 0.5))
             .add("memory", config_.limits.memoryBytes)
             .add("output", config_.limits.outputBytes)
-            .add("address", solution_.addressBytes)
-            .add("files", solution_.fileBytes)
-            .add("processes", solution_.processes)
+            .add("address", judging_.solutionLimits().addressBytes)
+            .add("files", judging_.solutionLimits().fileBytes)
+            .add("processes", judging_.solutionLimits().processes)
             .add("sandbox", config_.sandboxState)
             .add("checker", cache_.fileDigest(bin("checker")))
             .add("build", ownBuild_);
         return key;
     }
 
-    // Runs one solution on one test in a fresh folder; `stem` names the
-    // folder and, beside it, the files of its standard streams.
     ProcessResult runSolution(const std::string& program, int test, const std::string& stem) {
-        makeDir(stem);
-        std::string bytes;
-        if (!readFile(testFile(test), bytes)) throw std::runtime_error("cannot read " + testFile(test));
-        mustWrite(stem + "/velmora.in", bytes);
-        Redirect io;
-        io.stdoutFile = stem + ".stdout";
-        io.stderrFile = stem + ".stderr";
-        return launch(bin(program), {}, stem, io, solution_);
+        return judging_.runSolution(program, testFile(test), stem);
     }
-
-    // The checker's exit code and verdict line for an output and an answer,
-    // which it (like the input) may read but not change.
     int check(int test, const std::string& output, const std::string& answer, const std::string& stem, std::string& line) {
-        Redirect io;
-        io.stdoutFile = stem + ".checker";
-        ProcessResult r = helperRun("checker", {testFile(test), output, answer}, io,
-                                    {{testFile(test), "input"}, {output, "output"}, {answer, "answer"}});
-        line = firstLine(io.stdoutFile);
-        return r.exitCode;
+        return judging_.check(testFile(test), output, answer, stem, line);
     }
 
     // The validator on the plan's malformed inputs and on mutations of every
@@ -589,47 +443,7 @@ private:
     }
 
     ProcessResult runAndJudge(const std::string& solution, int test, RunInfo& run) {
-        const std::string stem = work_ + "/runs/" + solution + "/" + two(test);
-        ProcessResult r = runSolution(solution, test, stem);
-        run.cpuMs = r.cpuMs;
-        run.peakKiB = r.peakKiB;
-        run.exitCode = r.exitCode;
-        run.signal = r.signal;
-        run.report = firstLine(stem + ".stdout");
-        run.verdict = verdictOfEnd(r, config_.limits);
-        if (r.interrupted) {
-            run.verdict = Verdict{};
-            run.note = "interrupted";
-        } else if (r.wallStopped) {
-            run.note = "stopped by the wall-clock guard";
-        } else if (r.cpuStopped) {
-            run.note = "stopped when its CPU time ran out";
-        } else if (run.verdict.outcome == Outcome::ML && r.memoryStopped) {
-            run.note = "stopped at its memory limit";
-        } else if (run.verdict.outcome == Outcome::OL) {
-            run.note = "stopped at the output limit of " + std::to_string(config_.limits.outputBytes >> 20) + " MiB";
-        } else if (run.verdict.outcome == Outcome::RE && r.signal) {
-            run.note = std::string("ended by ") + signalName(r.signal) + " (" + strsignal(r.signal) + ")";
-        }
-        if (run.verdict.outcome == Outcome::NotRun && !r.interrupted) {
-            struct stat st;
-            if (lstat((stem + "/velmora.out").c_str(), &st) != 0) {
-                run.verdict.outcome = Outcome::PE;
-                run.note = "no velmora.out";
-            } else if (!regularFile(stem + "/velmora.out")) {
-                // A link could show the checker any file; only the run's own file counts.
-                run.verdict.outcome = Outcome::PE;
-                run.note = "velmora.out is not a regular file";
-            } else {
-                run.verdict = verdictOfChecker(check(test, stem + "/velmora.out", answerFile(test), stem, run.checker));
-                if (interruptedBy) {
-                    run.verdict = Verdict{};
-                    run.note = "interrupted";
-                }
-            }
-        }
-        forget(stem);
-        return r;
+        return judging_.judge(solution, testFile(test), answerFile(test), work_ + "/runs/" + solution + "/" + two(test), run);
     }
 
     void score(Report& report) {
@@ -671,8 +485,7 @@ private:
     const Config& config_;
     Progress& progress_;
     std::string work_;
-    Limits helper_, solution_;
-    std::atomic<long> scratch_{0};
+    Judging judging_;
     OutcomeCache cache_;
     std::string ownBuild_;  // the SHA-256 of this program
     const std::vector<TestInfo>* tests_ = nullptr;
