@@ -17,6 +17,7 @@
 #include "expectations.h"
 #include "report.h"
 #include "session.h"
+#include "stress.h"
 #include "text.h"
 #include "usage_text.h"
 
@@ -133,13 +134,26 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::vector<std::string> valued{"--solutions", "--tests", "--tl",   "--ml",   "--ol",  "--jobs",   "--json",
-                                              "--html",      "--bin",   "--plan", "--expect", "--jury", "--color"};
+                                              "--html",      "--bin",   "--plan", "--expect", "--jury", "--color",
+                                              "--stress",    "--seed",  "--max-n", "--max-m"};
         if (std::find(valued.begin(), valued.end(), opt) == valued.end()) fail("unknown option " + opt + " (see --help)");
         if (i + 1 >= argc) fail("option " + opt + " needs a value (see --help)");
         std::string value = argv[++i];
         long long number;
         char* end = nullptr;
-        if (opt == "--solutions") {
+        if (opt == "--stress") {
+            if (!parseInt(value, 1, 1000000, number)) fail("--stress expects a number of tests, 1 or more");
+            config.stress.count = int(number);
+        } else if (opt == "--seed") {
+            if (!parseInt(value, 0, 1LL << 62, number)) fail("--seed expects a number of 0 or more");
+            config.stress.seed = static_cast<unsigned long long>(number);
+        } else if (opt == "--max-n") {
+            if (!parseInt(value, 1, 100000, number)) fail("--max-n expects a number of 1-100000");
+            config.stress.maxN = int(number);
+        } else if (opt == "--max-m") {
+            if (!parseInt(value, 1, 100000, number)) fail("--max-m expects a number of 1-100000");
+            config.stress.maxM = int(number);
+        } else if (opt == "--solutions") {
             config.solutions = commaList(value);
             if (config.solutions.empty()) fail("--solutions needs at least one name");
             for (size_t k = 0; k < config.solutions.size(); ++k)
@@ -200,6 +214,7 @@ int main(int argc, char** argv) {
     if (jsonFile.empty()) jsonFile = buildDir + "/verify-report.json";
     if (htmlFile.empty()) htmlFile = buildDir + "/verify-report.html";
     config.cacheDir = buildDir + "/verify-cache";
+    config.stress.outDir = buildDir + "/stress";
 
     std::vector<std::string> programs{"gen", "validator", "checker", "scorer", config.jury};
     programs.insert(programs.end(), config.alsoCorrect.begin(), config.alsoCorrect.end());
@@ -246,13 +261,14 @@ int main(int argc, char** argv) {
     Progress progress(isatty(2) != 0);
     Report report;
     try {
-        report = verifyPackage(config, expectations, progress);
+        report = config.stress.count ? stressPackage(config, expectations, progress)
+                                     : verifyPackage(config, expectations, progress);
     } catch (const std::exception& e) {
         fail(e.what());
     }
 
     bool useColour = colour == "always" || (colour == "auto" && isatty(1));
-    std::string text = textReport(report, useColour);
+    std::string text = report.stress.run ? stressTextReport(report, useColour) : textReport(report, useColour);
     if (!writeFile(jsonFile, jsonReport(report))) fail("cannot write " + jsonFile);
     if (!writeFile(htmlFile, htmlReport(report))) fail("cannot write " + htmlFile);
     text += "reports: " + jsonFile + ", " + htmlFile + "\n";

@@ -11,6 +11,7 @@
 #include "expectations.h"
 #include "groups.h"
 #include "plan.h"
+#include "shrink.h"
 #include "verdict.h"
 
 namespace verify {
@@ -55,6 +56,30 @@ struct SolutionInfo {
     std::string scorerInput;      // what the scorer was given
 };
 
+// One solution under stress: how often random small tests broke it, and the
+// first of them shrunk to a minimal test.
+struct StressSolution {
+    std::string name;
+    bool correct = false;         // expected to pass everything
+    int failed = 0;               // stress tests it failed
+    int first = 0;                // the number of its first failing test; 0: none
+    std::string firstSource;      // that test's gen arguments
+    std::string verdict;          // its verdict there, kept while shrinking
+    SmallTest shrunk;             // the minimal test
+    int runs = 0;                 // candidates tried while shrinking
+    std::string checker;          // the checker's line on the minimal test
+    std::string report;           // the run-time error report on it, if any
+    std::string file;             // where the minimal test was written
+};
+
+struct StressInfo {
+    bool run = false;
+    int count = 0;
+    unsigned long long seed = 0;
+    int maxN = 0, maxM = 0;
+    std::vector<StressSolution> solutions;
+};
+
 struct Report {
     double cpuSeconds = 1;
     long long memoryMiB = 256;
@@ -64,6 +89,7 @@ struct Report {
     std::vector<SolutionInfo> solutions;
     GroupTable groups;
     InvalidSummary invalid;       // the validator on malformed inputs
+    StressInfo stress;            // a stress run instead of the plan
     std::vector<BoundReach> bounds;
     bool allTestsMade = false;    // the bounds cover the whole plan
     std::vector<std::string> problems;  // faults of the package itself
@@ -84,6 +110,8 @@ struct Report {
 std::string textReport(const Report& report, bool colour);
 std::string jsonReport(const Report& report);
 std::string htmlReport(const Report& report);
+// The terminal's text of a stress run.
+std::string stressTextReport(const Report& report, bool colour);
 
 // The name a solution is shown by in the table's header.
 std::string shortName(const std::string& solution);

@@ -25,6 +25,11 @@ std::string mutationsLine(const Report& report);
 std::string resultLine(const Report& report);
 std::string trimRight(const std::string& s);
 
+// A stress run: its first line, one solution's outcome, its last line.
+std::string stressSummaryLine(const Report& report);
+std::string stressOutcome(const StressInfo& info, const StressSolution& s);
+std::string stressResultLine(const Report& report);
+
 // The key of the i-th solution's column: A, B, ..., Z, AA, AB, ...
 std::string columnKey(size_t i);
 

@@ -120,7 +120,19 @@ std::string htmlReport(const Report& r) {
     h += "</style></head><body>\n<h1>velmora package verification</h1>\n<p>" + escaped(summaryLine(r)) + "<br>" +
          escaped(confinementLine(r)) + "</p>\n";
     h += "<p class=\"" + std::string(r.passed() ? "passed" : "failed") + "\">" + escaped(resultLine(r)) + "</p>\n";
-    h += runTable(r) + legendTable(r);
+    if (r.stress.run) {
+        h += "<h2>Stress</h2>\n<p>" + escaped(stressSummaryLine(r)) + "</p>\n<table>\n<tr><th>solution</th><th>outcome</th>"
+             "<th>first failing test</th><th>minimal test</th><th>checker</th></tr>\n";
+        for (const auto& s : r.stress.solutions) {
+            std::string minimal = s.first && !s.correct ? s.shrunk.text() : "";
+            h += "<tr><td>" + escaped(s.name) + "</td><td>" + escaped(stressOutcome(r.stress, s)) + "</td><td>" +
+                 escaped(s.firstSource) + "</td><td><pre>" + escaped(minimal) + "</pre>" + escaped(s.file) + "</td><td>" +
+                 escaped(s.report.empty() ? s.checker : s.report) + "</td></tr>\n";
+        }
+        h += "</table>\n";
+    } else {
+        h += runTable(r) + legendTable(r);
+    }
 
     h += "<h2>Bounds</h2>\n<table>\n";
     for (const auto& b : r.bounds)

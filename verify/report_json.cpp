@@ -69,6 +69,21 @@ std::string jsonReport(const Report& r) {
         j["invalid_inputs"] = {{"rejecting", r.invalid.rejecting}, {"rejected", r.invalid.rejected},
                                {"accepting", r.invalid.accepting}, {"accepted", r.invalid.accepted},
                                {"mutations", r.invalid.mutations}, {"mutations_rejected", r.invalid.mutationsRejected}};
+    if (r.stress.run) {
+        Json solutions = Json::array();
+        for (const auto& s : r.stress.solutions) {
+            Json cells = Json::array();
+            for (const auto& c : s.shrunk.cells) cells.push_back({c.first, c.second});
+            solutions.push_back({{"name", validUtf8(s.name)}, {"correct", s.correct}, {"failed", s.failed},
+                                 {"first_test", s.first}, {"first_source", s.firstSource}, {"verdict", s.verdict},
+                                 {"minimal", s.first && !s.correct ? Json{{"n", s.shrunk.n}, {"cells", cells}} : Json()},
+                                 {"runs", s.runs}, {"checker", validUtf8(s.checker)}, {"report", validUtf8(s.report)},
+                                 {"file", validUtf8(s.file)}, {"outcome", stressOutcome(r.stress, s)}});
+        }
+        j["stress"] = {{"count", r.stress.count}, {"seed", r.stress.seed}, {"max_n", r.stress.maxN},
+                       {"max_m", r.stress.maxM}, {"solutions", solutions}};
+        j["result"] = stressResultLine(r);
+    }
     j["problems"] = Json::array();
     for (const auto& p : r.problems) j["problems"].push_back(validUtf8(p));
     j["expectations"] = Json::array();

@@ -16,6 +16,14 @@
 
 namespace verify {
 
+// A stress run: `count` random small tests, test k made from the seed and k alone.
+struct StressOptions {
+    int count = 0;
+    unsigned long long seed = 1;
+    int maxN = 8, maxM = 24;
+    std::string outDir;                     // where the shrunk tests go (build/stress)
+};
+
 struct Config {
     std::string binDir;                     // the built programs
     std::string planDir;                    // plan.txt, sha256sums and the committed tests
@@ -31,6 +39,7 @@ struct Config {
     std::string sandboxState;               // "in a sandbox", or why not
     std::string cacheDir;                   // the outcome cache (cache.h); empty: none
     bool useCache = true;                   // false: run everything, and keep nothing
+    StressOptions stress;                   // count 0: verify the plan
     std::vector<std::string> unbuilt;       // expected solutions that the build lacks
 };
 
