@@ -77,9 +77,15 @@ Shrunk shrinkTest(const SmallTest& failing, const StillFails& stillFails) {
             SmallTest candidate = closeGaps(s.test, rows);
             if (candidate.cells != s.test.cells && attempt(candidate)) changed = true;
         }
+        // n down to the largest coordinate at once, else one at a time.
         SmallTest lower = s.test;
         lower.n = largestCoordinate(s.test);
         if (lower.n < s.test.n && attempt(lower)) changed = true;
+        for (lower = s.test; lower.n > largestCoordinate(s.test); lower = s.test) {
+            --lower.n;
+            if (!attempt(lower)) break;
+            changed = true;
+        }
     }
     return s;
 }

@@ -6,12 +6,15 @@
 //                              verdict line; accepts LF alone as a line end too (a flaw)
 //   checker IN OUT ANS         PE for a wrong length or letter, WA for an unbalanced line
 //   scorer                     prints the number of passed records
+//   gen SHAPE N [M ...]        any other shape: M distinct cells (N² for "full") drawn from the arguments
+//   gen SHAPE N [M ...]        gen's other shapes: M distinct cells (N² for "full") drawn from the arguments
 //   fx_ok                      a balanced answer
 //   fx_re201                   with m >= 4: a run-time error report and exit code 201
 //   fx_loop                    with m >= 4: never ends
 //   fx_hog                     with m >= 4: touches 160 MiB, then answers
 //   fx_unbalanced              all "M"
 //   fx_short                   with m >= 3: one letter too few
+//   fx_tworow                  a run-time error when a row holds two or more cells
 //   fx_bytes                   a report that is not valid UTF-8 and exit code 217
 // Hostile ones (sandbox_test.cpp), on every test; FX_MARK names a path
 // prefix outside every run:
@@ -68,13 +71,43 @@ bool readTestFile(const char* path, Test& t) {
     return readTest(in, t);
 }
 
-// Alternates the letters within each row in input order: balanced for tests
-// whose columns hold one cell each.
+// A balanced answer for any test: rows and columns as the two sides of a
+// graph, odd lines joined to an extra vertex of the other side and the two
+// extras to each other, then closed trails walked with alternating letters.
 std::string balanced(const Test& t) {
-    std::map<long, int> seen;
-    std::string s;
-    for (const auto& c : t.cells) s += seen[c.first]++ % 2 ? 'W' : 'M';
-    return s;
+    const long lines = t.n + 1;
+    std::vector<std::pair<long, long>> edges;
+    std::vector<int> degree(size_t(2 * lines + 1));
+    auto add = [&](long a, long b) {
+        edges.push_back({a, b});
+        ++degree[size_t(a)];
+        ++degree[size_t(b)];
+    };
+    for (const auto& c : t.cells) add(c.first, lines + c.second);
+    for (long r = 1; r <= t.n; ++r)
+        if (degree[size_t(r)] % 2) add(r, 2 * lines);
+    for (long c = 1; c <= t.n; ++c)
+        if (degree[size_t(lines + c)] % 2) add(lines, lines + c);
+    if (degree[size_t(lines)] % 2) add(lines, 2 * lines);
+    std::vector<std::vector<size_t>> at(size_t(2 * lines + 1));
+    for (size_t e = 0; e < edges.size(); ++e) {
+        at[size_t(edges[e].first)].push_back(e);
+        at[size_t(edges[e].second)].push_back(e);
+    }
+    std::vector<size_t> next(at.size());
+    std::vector<char> letter(edges.size(), 0);
+    for (long start = 1; start <= 2 * lines; ++start) {
+        long v = start;
+        for (char c = 'M';; c = c == 'M' ? 'W' : 'M') {
+            size_t& i = next[size_t(v)];
+            while (i < at[size_t(v)].size() && letter[at[size_t(v)][i]]) ++i;
+            if (i == at[size_t(v)].size()) break;
+            size_t e = at[size_t(v)][i];
+            letter[e] = c;
+            v = edges[e].first == v ? edges[e].second : edges[e].first;
+        }
+    }
+    return std::string(letter.begin(), letter.begin() + long(t.cells.size()));
 }
 
 // 0 ok, 1 unbalanced, 2 malformed; `why` says what.
@@ -113,7 +146,30 @@ std::string fileText(const char* path) {
     return s.str();
 }
 
+// The shapes of the real gen, as stress asks for them: n, then m (n² for
+// "full"), distinct cells drawn by a generator seeded from all the arguments.
+int anyShape(int argc, char** argv) {
+    std::string kind = argv[1];
+    long n = std::atol(argv[2]), m = kind == "full" || argc < 4 ? n * n : std::atol(argv[3]);
+    unsigned long long state = 1469598103934665603ULL;
+    for (int i = 1; i < argc; ++i)
+        for (const char* c = argv[i]; *c; ++c) state = (state ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
+    std::vector<std::pair<long, long>> cells;
+    std::map<std::pair<long, long>, bool> seen;
+    while (long(cells.size()) < m) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::pair<long, long> c{long((state >> 33) % static_cast<unsigned long long>(n)) + 1,
+                                long((state >> 13) % static_cast<unsigned long long>(n)) + 1};
+        if (!seen[c]) seen[c] = true, cells.push_back(c);
+    }
+    std::printf("%ld %ld\r\n", n, m);
+    for (const auto& c : cells) std::printf("%ld %ld\r\n", c.first, c.second);
+    return 0;
+}
+
 int gen(int argc, char** argv) {
+    const std::string stressShapes = " random block full rows perm odd stair ";
+    if (argc >= 3 && stressShapes.find(" " + std::string(argv[1]) + " ") != std::string::npos) return anyShape(argc, argv);
     std::string kind = argc == 3 ? argv[1] : "";
     if (kind != "row" && kind != "diag") {
         std::printf("FAIL usage: gen row|diag K\n");  // gen's verdict line goes to standard output
@@ -298,6 +354,14 @@ int solution(const std::string& role) {
         std::free(const_cast<char*>(block));
     }
     if (role == "fx_unbalanced") answer.assign(size_t(t.m), 'M');
+    if (role == "fx_tworow") {
+        std::map<long, int> inRow;
+        for (const auto& c : t.cells)
+            if (++inRow[c.first] == 2) {
+                std::printf("Runtime error 201 at 0040A1B2\r\n");
+                return 201;
+            }
+    }
     if (role == "fx_short" && t.m >= 3) answer.pop_back();
     std::ofstream out("velmora.out", std::ios::binary);
     out << answer << "\r\n";
