@@ -14,7 +14,7 @@
 //                                  InStream::quit, quit, quitf, ensuref, ensure, libraryFail,
 //                                  resultExitCode; setTextColour, printColoured, writeEscaped.
 //   registration  (registration.h) registerChecker, registerCheckerFiles, registerValidation,
-//                                  registerGen; setName, startTest; the srand/rand guards.
+//                                  registerGen, registerInteraction; setName, startTest; the srand/rand guards.
 //   random        (random.h)       random_t with nextBits, next(n), next(from, to) for integers and
 //                                  reals, nextBits64, nextSkewed, any, distinct, permutation,
 //                                  partition; the global rnd; shuffle.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,27 @@ inline void registerChecker(int argc, char* argv[]) {
     inputStream.init(argv[1], roleInput);
     outputStream.init(argv[2], roleOutput);
     answerStream.init(argv[3], roleAnswer);
+}
+
+// Interactor mode: the test from the named file (inputStream), the
+// solution's output from standard input (outputStream, lenient), replies to
+// the solution on standard output, line-buffered so that each line goes at
+// once. Verdicts go to standard error and to the report file, if one is
+// named; an accepting verdict reads nothing more from the solution.
+inline void registerInteraction(int argc, char* argv[]) {
+    quorix_detail::interacting() = true;
+    if (argc < 2 || argc > 3)
+        quit(_fail, std::string(quorix_detail::usagePrefix) + "<input-file> [<report-file>]");
+    // A solution that has gone makes a reply fail instead of ending the interactor;
+    // the read that follows meets the end of its output.
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    reportFileName = argc == 3 ? argv[2] : "";
+    xmlReport = false;
+    inputStream.init(argv[1], roleInput);
+    outputStream.init(stdin, roleOutput);
 }
 
 // The older form: the file names themselves, 3 to 5 of them.

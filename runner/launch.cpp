@@ -81,10 +81,12 @@ bool prepare(const Command& command, Launch& l, std::string& why) {
     l.words = {locate(command.program)};
     l.words.insert(l.words.end(), command.args.begin(), command.args.end());
     const Streams& io = command.io;
-    if (io.inherit) {
+    // Given descriptors are the launch's from here on, closed with it in every case.
+    l.in = io.stdinFd;
+    l.out = io.stdoutFd;
+    if (l.in >= 0) {
+    } else if (io.inherit) {
         l.in = fcntl(0, F_DUPFD_CLOEXEC, 3);
-        l.out = fcntl(1, F_DUPFD_CLOEXEC, 3);
-        l.err = fcntl(2, F_DUPFD_CLOEXEC, 3);
     } else if (io.feedInput) {
         if (!makePipe(l.in, l.inPipe)) return why = "cannot make a pipe", false;
         if (io.input.empty()) closeFd(l.inPipe);
@@ -94,7 +96,11 @@ bool prepare(const Command& command, Launch& l, std::string& why) {
     } else {
         l.in = openFile(io.stdinFile, false);
     }
-    if (io.inherit) {
+    if (l.out >= 0) {
+        l.err = io.inherit ? fcntl(2, F_DUPFD_CLOEXEC, 3) : openFile(io.stderrFile, true);
+    } else if (io.inherit) {
+        l.out = fcntl(1, F_DUPFD_CLOEXEC, 3);
+        l.err = fcntl(2, F_DUPFD_CLOEXEC, 3);
     } else if (io.terminal) {
         if (!openTerminal(l.outPipe, l.out)) return why = "cannot open a terminal", false;
         l.err = openFile(io.stderrFile, true);

@@ -35,6 +35,10 @@ struct Streams {
     bool terminal = false;        // standard output is a terminal (output processing off, so the
                                   // bytes arrive as written) and goes to Result::out
     bool inherit = false;         // the run shares this process's standard streams (the above unused)
+    // Descriptors that standard input or output are, for runs joined by pipes
+    // (interact/); the run takes them over and closes them once it has started.
+    int stdinFd = -1;             // -1: as above
+    int stdoutFd = -1;            // -1: as above
 };
 
 struct Command {

@@ -14,7 +14,7 @@ const std::string guide = harness::readFile(VELMORA_SOURCE_DIR "/quorix/README.m
 std::string source(const std::string& file) { return harness::readFile(VELMORA_SOURCE_DIR "/quorix/examples/" + file); }
 
 TEST(Guide, ShowsEveryExampleWhole) {
-    for (const char* file : {"guide_generator.cpp", "guide_validator.cpp", "compare_integers.cpp"}) {
+    for (const char* file : {"guide_generator.cpp", "guide_validator.cpp", "compare_integers.cpp", "guess_interactor.cpp"}) {
         std::string text = source(file);
         ASSERT_FALSE(text.empty()) << file;
         EXPECT_NE(guide.find("```cpp\n" + text + "```\n"), std::string::npos) << file << " is not shown whole in the guide";
