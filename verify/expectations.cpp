@@ -170,7 +170,7 @@ std::vector<RuleCheck> checkExpectations(const Expectations& expectations,
         c.solution = name;
         c.rule = "(entry)";
         c.state = RuleCheck::Failed;
-        c.detail = "expected, but no such solution is built";
+        c.detail = "expected, but no such solution is built (declare it in solutions/CMakeLists.txt)";
         checks.push_back(c);
     }
     for (const auto& s : solutions) {

@@ -220,7 +220,13 @@ int main(int argc, char** argv) {
     programs.insert(programs.end(), config.alsoCorrect.begin(), config.alsoCorrect.end());
     programs.insert(programs.end(), config.solutions.begin(), config.solutions.end());
     for (const auto& p : programs)
-        if (!runnable(config.binDir + "/" + p)) fail("cannot find the program " + config.binDir + "/" + p + " (build the package first)");
+        if (!runnable(config.binDir + "/" + p)) {
+            bool solution = std::find(config.solutions.begin(), config.solutions.end(), p) != config.solutions.end() &&
+                            std::find(built.begin(), built.end(), p) == built.end();
+            fail("cannot find the program " + config.binDir + "/" + p + " (build the package first" +
+                 (solution ? "; a solution is built once solutions/CMakeLists.txt declares it: velmora_solution(" + p + "))"
+                           : ")"));
+        }
 
     config.groups = readGroups(config.planDir);
     if (!config.groups.errors.empty()) {

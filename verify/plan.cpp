@@ -24,7 +24,8 @@ void readTests(const std::string& text, Plan& plan) {
         long long number;
         if (!parseInt(w[0], 1, testCount, number)) {
             plan.problems.push_back(where(file, i + 1) + "test number \"" + w[0] + "\" is not one of 1-" +
-                                    std::to_string(testCount));
+                                    std::to_string(testCount) +
+                                    " (the scorer's groups fix the tests: replace one instead of adding one)");
             continue;
         }
         PlanTest t;

@@ -1,6 +1,7 @@
 // Every command of the package answers --help and -h with its usage and exit
 // code 0; the scripts do so without building, installing or running anything
 // (build tools on the path are stand-ins that leave a mark when called).
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +47,17 @@ TEST(Help, EveryCommandAnswersWithItsUsageAndExitCodeZero) {
         {"gen", "usage: gen random|block|full|rows|perm|odd|stair", "\n  stair <n> <m> "},
         {"verify_package", "usage: verify_package [options]", "\n  --solutions A,B,..."},
     };
+    // Every script under scripts/ is among the cases.
+    if (DIR* d = opendir((source + "/scripts").c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string path = source + "/scripts/" + e->d_name;
+            if (e->d_name[0] == '.') continue;
+            bool listed = false;
+            for (const auto& c : cases) listed = listed || c.command == path;
+            EXPECT_TRUE(listed) << path << " has no help case here";
+        }
+        closedir(d);
+    }
     for (const auto& c : cases) {
         for (const std::string flag : {"--help", "-h"}) {
             harness::Result r = help(c.command, flag);

@@ -1,5 +1,6 @@
 // plan/make-tests on a small plan of its own: the checksums are replaced only
-// when every test was made; a failing line names its test and gen's message.
+// when every test was made; a failing line names its test and gen's message,
+// and the plan must hold exactly the tests of the group table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@ harness::Result makeTests(const std::string& plan, const std::string& command) {
     s.files = {{"make-tests", harness::readFile(std::string(VELMORA_SOURCE_DIR) + "/plan/make-tests")},
                {"plan.txt", plan},
                {"one.txt", one},
+               {"groups.txt", "# two tests in two groups\n1 1-1 0 all\n2 2-2 100 all\n"},
                {"sha256sums", oldSums}};
     return harness::run(s);
 }
@@ -41,6 +43,11 @@ TEST(MakeTests, ReplacesTheSumsOnlyWhenEveryTestWasMade) {
         {typo, "bash make-tests \"$1\"", "", typoError + "make-tests: plan/sha256sums left unchanged\n", 1, oldSums},
         {"1 file one.txt\n2 file two.txt\n", "bash make-tests \"$1\"", "",
          "make-tests: test 2 (file two.txt): no file plan/two.txt\nmake-tests: plan/sha256sums left unchanged\n", 1, oldSums},
+        {good + "3 gen random 3 3\n", "bash make-tests \"$1\"", "",
+         "make-tests: plan.txt: test 3 is not one of 1-2 (the scorer's groups fix the tests: replace one instead of "
+         "adding one)\nmake-tests: plan/sha256sums left unchanged\n", 1, oldSums},
+        {"1 file one.txt\n", "bash make-tests \"$1\"", "",
+         "make-tests: plan.txt: test 2 is missing\nmake-tests: plan/sha256sums left unchanged\n", 1, oldSums},
         // The old habit: the shell empties the sums before the script starts.
         {good, "bash make-tests \"$1\" > sha256sums", "", "", 0, newSums},
         {typo, "bash make-tests \"$1\" > sha256sums", "",

@@ -321,7 +321,7 @@ TEST_F(VerifyPackage, FailsAndNamesEveryBrokenExpectation) {
     harness::Result r = package->verify({"--expect", package->dir / "broken.txt"});
     EXPECT_EQ(r.exitCode, 1);
     for (const char* line : {"\nexpectations: 9 held, 4 failed, 0 not checked\n",
-                             "\n  FAILED fx_other: (entry) - expected, but no such solution is built\n",
+                             "\n  FAILED fx_other: (entry) - expected, but no such solution is built (declare it in solutions/CMakeLists.txt)\n",
                              "\n  FAILED fx_ok: score 100 - the score is 34\n",
                              "\n  FAILED fx_re201: some RE 202 in group 3 - no test gave RE 202\n",
                              "\n  FAILED fx_short: (entry) - no expectation for this solution\n",
@@ -481,7 +481,7 @@ TEST(VerifyPackageSetup, RunsTheBuildsListOfSolutionsAndFailsAnExpectedOneNotBui
     harness::writeFile(p.dir / "expect.txt", std::string(holding) + "fx_gone:\n  all OK\n");
     harness::Result r = p.verify({"--tests", "1-3"}, "built");
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    for (const char* line : {"\n test  A        B\n", "\n  A   fx_ok\n  B   fx_short\n", "  FAILED fx_gone: (entry) - expected, but no such solution is built\n",
+    for (const char* line : {"\n test  A        B\n", "\n  A   fx_ok\n  B   fx_short\n", "  FAILED fx_gone: (entry) - expected, but no such solution is built (declare it in solutions/CMakeLists.txt)\n",
                              "\nverification FAILED: 0 problems, 1 failed expectation\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
