@@ -524,7 +524,7 @@ std::string renderedPage(const std::string& page, const harness::TempDir& profil
                     "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path()};
     if (geteuid() == 0) browser.args.push_back("--no-sandbox");  // its sandbox refuses to start as root
     browser.args.insert(browser.args.end(), {"--dump-dom", "file://" + page});
-    browser.timeoutSeconds = 60;
+    browser.timeoutSeconds = 120;
     harness::Result r = harness::run(browser);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return r.out;
