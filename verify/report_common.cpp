@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "text.h"
 
 namespace verify {
 
@@ -142,9 +143,20 @@ std::vector<LegendEntry> legend(const Report& report) {
 }
 
 std::string verdictLegend(const Report& report) {
+    // The meanings wrap at word ends to stay within 100 columns, the further
+    // lines indented under the first.
+    const size_t indent = 12, width = 100;
     std::string out;
     for (const auto& e : legend(report)) {
-        out += "  " + e.verdict + std::string(e.verdict.size() < 10 ? 10 - e.verdict.size() : 1, ' ') + e.meaning + "\n";
+        std::string line = "  " + e.verdict + std::string(e.verdict.size() < 10 ? 10 - e.verdict.size() : 1, ' ');
+        for (const auto& word : words(e.meaning)) {
+            if (line.size() + 1 + word.size() > width && line.size() > indent) {
+                out += line + "\n";
+                line = std::string(indent, ' ');
+            }
+            line += (line.size() > indent && line.back() != ' ' ? " " : "") + word;
+        }
+        out += line + "\n";
     }
     return out;
 }

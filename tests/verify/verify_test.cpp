@@ -264,6 +264,8 @@ TEST_F(VerifyPackage, NamesEveryVerdictAlikeInTableJsonAndHtml) {
     Cells json = jsonCells(jsonReport(package->dir / "report.json"));
     Cells html = htmlCells(harness::readFile(package->dir / "report.html"));
     ASSERT_EQ(table.size(), solutions.size() * 34) << result->out;
+    // The table, the keys and the legend fit 100 columns.
+    for (const auto& line : textLines(result->out.substr(0, result->out.find("\nbounds\n")))) EXPECT_LE(line.size(), 100u) << line;
     EXPECT_EQ(json, table);
     EXPECT_EQ(html, table);
     for (size_t col = 0; col < solutions.size(); ++col) {
