@@ -70,6 +70,7 @@ struct StressSolution {
     std::string checker;          // the checker's line on the minimal test
     std::string report;           // the run-time error report on it, if any
     std::string file;             // where the minimal test was written
+    std::string picture;          // the minimal test drawn as SVG, coloured by the jury's letters
 };
 
 struct StressInfo {

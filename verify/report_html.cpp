@@ -126,7 +126,11 @@ std::string htmlReport(const Report& r) {
         for (const auto& s : r.stress.solutions) {
             std::string minimal = s.first && !s.correct ? s.shrunk.text() : "";
             h += "<tr><td>" + escaped(s.name) + "</td><td>" + escaped(stressOutcome(r.stress, s)) + "</td><td>" +
-                 escaped(s.firstSource) + "</td><td><pre>" + escaped(minimal) + "</pre>" + escaped(s.file) + "</td><td>" +
+                 escaped(s.firstSource) + "</td><td><pre>" + escaped(minimal) + "</pre>" + escaped(s.file) +
+                 (minimal.empty() || s.picture.empty()
+                      ? ""
+                      : "<details><summary>picture of the test</summary>" + s.picture + "</details>") +
+                 "</td><td>" +
                  escaped(s.report.empty() ? s.checker : s.report) + "</td></tr>\n";
         }
         h += "</table>\n";

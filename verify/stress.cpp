@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "judging.h"
+#include "picture.h"
 #include "text.h"
 
 namespace verify {
@@ -283,6 +284,9 @@ private:
         mustWrite(dir + "/minimal", s.shrunk.text());
         std::string verdict = judging_.validate(dir + "/minimal");
         if (!verdict.empty()) problem = s.name + ": the validator rejects the shrunk test " + s.file + ": " + verdict;
+        std::string answer, letters;
+        if (answerTest(dir + "/minimal", dir, answer, nullptr, "")) readFile(answer, letters);
+        s.picture = testPicture(s.shrunk.text(), letters);
     }
 
     const Config& config_;

@@ -471,6 +471,14 @@ TEST(VerifyPackageStress, ShrinksToTheMinimalTestTheSameWayWhateverTheJobs) {
         EXPECT_NE(one.find(line), std::string::npos) << line << one;
     }
     EXPECT_EQ(stress("4"), one);
+    // The HTML page draws each minimal test: here two cells of row 1, one M and one W.
+    std::string html = harness::readFile(p.dir / "report.html"), picture;
+    size_t at = html.find("stress/fx_tworow.txt");
+    ASSERT_TRUE(between(html, "<details><summary>picture of the test</summary>", "</details>", at, picture)) << html;
+    EXPECT_NE(picture.find("viewBox=\"0 0 2 2\""), std::string::npos) << picture;
+    for (const char* cell : {"M0 0h1v1h-1z", "M1 0h1v1h-1z"}) EXPECT_NE(picture.find(cell), std::string::npos) << picture;
+    EXPECT_NE(picture.find("class=\"cells-M\""), std::string::npos) << picture;
+    EXPECT_NE(picture.find("class=\"cells-W\""), std::string::npos) << picture;
     // A correct solution that fails is the package's problem.
     harness::Result r = p.verify({"--stress", "30", "--seed", "5", "--jury", "fx_ok,fx_tworow"}, "fx_ok");
     EXPECT_EQ(r.exitCode, 1);
