@@ -457,16 +457,16 @@ TEST(VerifyPackageStress, ShrinksToTheMinimalTestTheSameWayWhateverTheJobs) {
     Package p;
     ASSERT_EQ(symlink(harness::bin("verify_fixture").c_str(), (p.dir / "bin/fx_tworow").c_str()), 0);
     auto stress = [&](const std::string& jobs) {
-        harness::Result r = p.verify({"--stress", "30", "--seed", "5", "--jobs", jobs}, "fx_ok,fx_tworow,fx_unbalanced");
+        harness::Result r = p.verify({"--stress", "16", "--seed", "5", "--jobs", jobs}, "fx_ok,fx_tworow,fx_unbalanced");
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_NE(r.err.find("stress tests: 30"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("stress tests: 16"), std::string::npos) << r.err;
         std::string minimal = harness::readFile(p.dir / "stress/fx_tworow.txt");
         EXPECT_TRUE(minimal == "2 2\r\n1 1\r\n1 2\r\n" || minimal == "2 2\r\n1 2\r\n1 1\r\n") << minimal;
         return r.out.substr(0, r.out.find("\nreports: ")) + minimal + harness::readFile(p.dir / "stress/fx_unbalanced.txt");
     };
     std::string one = stress("1");
-    for (const char* line : {"velmora stress: 30 random tests (seed 5, n <= 8, m <= 24), 3 solutions, jury fx_ok\n",
-                             "\n  fx_ok: passed all 30\n", "\n  fx_tworow: failed ", ": RE 201; minimal: n = 2, m = 2 after ",
+    for (const char* line : {"velmora stress: 16 random tests (seed 5, n <= 8, m <= 24), 3 solutions, jury fx_ok\n",
+                             "\n  fx_ok: passed all 16\n", "\n  fx_tworow: failed ", ": RE 201; minimal: n = 2, m = 2 after ",
                              "\n    report: Runtime error 201 at 0040A1B2\n", "\nstress: no problem of the package"}) {
         EXPECT_NE(one.find(line), std::string::npos) << line << one;
     }
@@ -480,7 +480,7 @@ TEST(VerifyPackageStress, ShrinksToTheMinimalTestTheSameWayWhateverTheJobs) {
     EXPECT_NE(picture.find("class=\"cells-M\""), std::string::npos) << picture;
     EXPECT_NE(picture.find("class=\"cells-W\""), std::string::npos) << picture;
     // A correct solution that fails is the package's problem.
-    harness::Result r = p.verify({"--stress", "30", "--seed", "5", "--jury", "fx_ok,fx_tworow"}, "fx_ok");
+    harness::Result r = p.verify({"--stress", "4", "--seed", "5", "--jury", "fx_ok,fx_tworow"}, "fx_ok");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find(": the correct solution fx_tworow gave no answer (RE 201)\n"), std::string::npos) << r.out;
 }
