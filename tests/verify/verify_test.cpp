@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "picture.h"
 #include "process.h"
 #include "sha256.h"
 #include "text.h"
@@ -656,6 +657,34 @@ TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "verify_package: cannot read the list of solutions " + (p.dir / "bin") +
                          "/solutions.txt (build the package first, or name them with --solutions)\n");
+}
+
+TEST(TestPicture, DrawsCellsByLetterUpTo200AndADensityMapBeyond) {
+    struct Case {
+        std::string test, letters;
+        std::vector<std::string> holds;
+    } cases[] = {
+        // Cell (row, column) is the unit square at x = column - 1, y = row - 1.
+        {"3 3\r\n1 1\r\n3 2\r\n2 3\r\n", "MW?\r\n",
+         {"viewBox=\"0 0 3 3\"", "<title>n = 3, 3 cells: M blue, W orange, no letter grey</title>",
+          "class=\"cells-M\" fill=\"#2166ac\" d=\"M0 0h1v1h-1z\"", "class=\"cells-W\" fill=\"#e08214\" d=\"M1 2h1v1h-1z\"",
+          "class=\"cells-?\" fill=\"#888888\" d=\"M2 1h1v1h-1z\""}},
+        {"200 1\r\n200 200\r\n", "W\r\n", {"viewBox=\"0 0 200 200\"", "d=\"M199 199h1v1h-1z\""}},
+        // n = 300: squares of 5 x 5 cells, 60 a side; two cells in the first, one in the last.
+        {"300 3\r\n1 1\r\n5 5\r\n300 300\r\n", "MWM\r\n",
+         {"viewBox=\"0 0 60 60\"", "<title>density map: n = 300, 3 cells; a square is 5 x 5 cells, the darkest holds 2</title>",
+          "fill-opacity=\"0.5\" d=\"M59 59h1v1h-1z\"", "fill-opacity=\"1\" d=\"M0 0h1v1h-1z\""}},
+        // Neighbouring squares of one shade are one run.
+        {"640 2\r\n1 1\r\n1 11\r\n", "", {"fill-opacity=\"1\" d=\"M0 0h2v1h-2z\""}},
+        {"no test here", "", {}},
+    };
+    for (const auto& c : cases) {
+        std::string svg = verify::testPicture(c.test, c.letters);
+        const std::string start = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+        if (c.holds.empty()) EXPECT_EQ(svg, "");
+        else EXPECT_EQ(svg.compare(0, start.size(), start), 0) << svg;
+        for (const auto& piece : c.holds) EXPECT_NE(svg.find(piece), std::string::npos) << piece << "\n" << svg;
+    }
 }
 
 TEST(Sha256, MatchesKnownDigests) {
