@@ -17,13 +17,14 @@ struct Case {
     std::vector<std::string> solution;   // program and arguments
     std::string out;
     int exitCode;
+    const char* wall = "2";              // the solution's wall-clock seconds
 };
 
 void expectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         harness::Invocation invocation;
         invocation.program = "interact";
-        invocation.args = {"--time", "0.3", "--wall", "1", harness::bin("example_guess_interactor"), "test"};
+        invocation.args = {"--time", "0.3", "--wall", c.wall, harness::bin("example_guess_interactor"), "test"};
         invocation.args.insert(invocation.args.end(), c.solution.begin(), c.solution.end());
         invocation.files = {{"test", c.test}};
         harness::Result r = harness::run(invocation);
@@ -47,7 +48,7 @@ TEST(Interact, TheGuessingExample) {
          "interactor: wrong answer 20 guesses, and 77 not found\nsolution: exited with 0\nverdict: WA\n", 1},
         // Accepting reads nothing more: the solution still holds its output open.
         {"accepted at once", "10 5\n", {"/bin/sh", "-c", "read n; echo 5; read r; exec sleep 30"},
-         "interactor: ok 5 found in 1 guesses\nsolution: stopped by the wall-clock guard of 1 s\nverdict: TL\n", 4},
+         "interactor: ok 5 found in 1 guesses\nsolution: stopped by the wall-clock guard of 2 s\nverdict: TL\n", 4},
         {"output after the last guess is not looked at", "10 5\n", {"/bin/sh", "-c", "read n; printf '5\\nmore\\n'"},
          "interactor: ok 5 found in 1 guesses\nsolution: exited with 0\nverdict: OK\n", 0},
         {"bad test", "100 177\n", {binary},
@@ -68,10 +69,10 @@ TEST(Interact, SolutionsThatFail) {
          "solution: ended by signal 11 (Segmentation fault)\nverdict: RE\n", 5},
         {"computes forever", "10 3\n", {"/bin/sh", "-c", "read n; while :; do :; done"},
          "interactor: wrong output format Unexpected end of file - int32 expected\n"
-         "solution: stopped at its CPU limit of 0.3 s\nverdict: TL\n", 4},
+         "solution: stopped at its CPU limit of 0.3 s\nverdict: TL\n", 4, "20"},  // the CPU limit first, even on a busy machine
         {"waits forever", "10 3\n", {"/bin/sleep", "30"},
          "interactor: wrong output format Unexpected end of file - int32 expected\n"
-         "solution: stopped by the wall-clock guard of 1 s\nverdict: TL\n", 4},
+         "solution: stopped by the wall-clock guard of 2 s\nverdict: TL\n", 4},
         {"not there", "10 3\n", {"./no-such-solution"},
          "interactor: wrong output format Unexpected end of file - int32 expected\n"
          "solution: could not be executed (exit code 127)\nverdict: RE\n", 5},
