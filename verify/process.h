@@ -1,9 +1,7 @@
 // verify_package's runs go through the project's one process runner
-// (runner/run.h); these names keep the verifier's code short.
+// (runner/run.h), started by Judging::launch (judging.h); these names keep
+// the verifier's code short.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "run.h"
 
@@ -12,18 +10,5 @@ namespace verify {
 using Limits = runner::Limits;
 using ProcessResult = runner::Result;
 using Redirect = runner::Streams;
-
-// Runs `program` with `args` in `dir` (which must exist). Never throws for a
-// failing program; a program that cannot be executed ends with exit code 127.
-inline ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& dir, const Redirect& io, const Limits& limits) {
-    runner::Command c;
-    c.program = program;
-    c.args = args;
-    c.dir = dir;
-    c.io = io;
-    c.limits = limits;
-    return runner::run(c);
-}
 
 }  // namespace verify
