@@ -94,6 +94,10 @@ void OutcomeCache::put(const std::string& key, const CacheEntry& entry) const {
     else std::remove(temporary.c_str());
 }
 
+void OutcomeCache::forget(const std::string& key) const {
+    if (enabled_) std::remove(path(key).c_str());
+}
+
 std::string OutcomeCache::fileDigest(const std::string& file) {
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -43,6 +43,8 @@ public:
     // Keeps the entry under the key (written whole, then renamed into place,
     // so that a reader never sees half an entry).
     void put(const std::string& key, const CacheEntry& entry) const;
+    // Drops the entry under the key, if there is one.
+    void forget(const std::string& key) const;
 
     // The SHA-256 of a file's bytes, read once per verification; empty when
     // it cannot be read.

@@ -107,7 +107,28 @@ public:
             outcomes.push_back(o);
         }
         report.checks = checkExpectations(expectations, outcomes, config_.unbuilt);
+        forgetDoubtfulTimeouts(report);
         return report;
+    }
+
+    // A TL can come of a machine too busy for the run as much as of the run
+    // itself. Where a solution's expectations fail, its TLs are therefore not
+    // kept: the next verification runs them again instead of repeating them.
+    void forgetDoubtfulTimeouts(const Report& report) {
+        for (const auto& c : report.checks) {
+            if (c.state != RuleCheck::Failed) continue;
+            for (const auto& s : report.solutions) {
+                if (s.name != c.solution) continue;
+                for (const auto& r : s.runs)
+                    if (r.second.verdict.outcome == Outcome::TL) cache_.forget(runKeyHex(s.name, r.first));
+            }
+        }
+    }
+
+    std::string runKeyHex(const std::string& solution, int test) {
+        CacheKey key = runKey("run", solution, test);
+        key.add("answer", answerDigests_[std::size_t(test)]);
+        return key.hex();
     }
 
 private:
@@ -238,11 +259,15 @@ private:
         InvalidTable table = readInvalidInputs(config_.planDir);
         report.problems.insert(report.problems.end(), table.errors.begin(), table.errors.end());
         std::vector<InputCheck> checks = table.cases;
+        // A mutation is known by its test's checksum and its name (this
+        // program makes it), which spares hashing every mutated copy.
+        std::vector<std::string> origin(checks.size());
         for (const auto& t : report.tests) {
             std::string bytes;
             if (t.made && t.accepted && readFile(testFile(t.number), bytes)) {
                 std::vector<InputCheck> more = mutationsOf(t.number, bytes);
                 checks.insert(checks.end(), more.begin(), more.end());
+                origin.resize(checks.size(), t.sha256);
             }
         }
         std::vector<std::string> found(checks.size());
@@ -250,7 +275,9 @@ private:
         const std::string validator = cache_.fileDigest(bin("validator"));
         parallelFor(int(checks.size()), config_.jobs, [&](int i) {
             CacheKey key("input-check");
-            key.add("validator", validator).add("input", sha256Hex(checks[i].bytes)).add("build", ownBuild_);
+            key.add("validator", validator).add("build", ownBuild_);
+            if (origin[i].empty()) key.add("input", sha256Hex(checks[i].bytes));
+            else key.add("test", origin[i]).add("mutation", checks[i].what);
             CacheEntry entry;
             long long exitCode;
             if (!cache_.find(key.hex(), entry) || !hasFields(entry, {"exit", "out"}) ||
@@ -394,17 +421,16 @@ private:
 
     // A run's outcome from the cache, or from running and judging it (then kept).
     void judge(const std::string& solution, int test, RunInfo& run) {
-        CacheKey key = runKey("run", solution, test);
-        key.add("answer", answerDigests_[std::size_t(test)]);
+        const std::string key = runKeyHex(solution, test);
         CacheEntry entry;
-        if (cache_.find(key.hex(), entry) && fromEntry(entry, run)) {
+        if (cache_.find(key, entry) && fromEntry(entry, run)) {
             ++reused_;
             return;
         }
         ProcessResult r = runAndJudge(solution, test, run);
         cache_.noteMillis(timingName(solution, test), (long long)(r.wallSeconds * 1000));
         // A run that could not be started, or that the interruption cut, is made again next time.
-        if (kept(r) && run.note != "interrupted") cache_.put(key.hex(), toEntry(run));
+        if (kept(r) && run.note != "interrupted") cache_.put(key, toEntry(run));
     }
 
     static CacheEntry toEntry(const RunInfo& run) {

@@ -416,6 +416,21 @@ TEST(VerifyPackageCache, ReusesOutcomesRerunsWhatChangedAndNeverTrustsADamagedEn
     EXPECT_NE(uncached.out.find("\noutcome cache: not used, every run made\n"), std::string::npos) << uncached.out;
 }
 
+// A TL may be the busy machine's: where it breaks an expectation it is not
+// kept, and the next verification runs it again.
+TEST(VerifyPackageCache, RunsAgainATimeoutThatBrokeAnExpectation) {
+    Package p;
+    std::string rules = holding;
+    const std::string loop = "fx_loop:\n  all OK, TL\n";
+    rules.replace(rules.find(loop), loop.size(), "fx_loop:\n  all OK\n");
+    harness::writeFile(p.dir / "expect.txt", rules);
+    harness::Result first = p.verify({"--jobs", "1"}, "fx_ok,fx_loop");
+    EXPECT_EQ(first.exitCode, 1) << first.out;
+    harness::Result second = p.verify({"--jobs", "1"}, "fx_ok,fx_loop");
+    EXPECT_EQ(verdicts(second.out), verdicts(first.out));
+    EXPECT_NE(second.out.find("\noutcome cache: 67 of 68 runs reused\n"), std::string::npos) << second.out;
+}
+
 TEST(VerifyPackageSetup, NamesACorrectSolutionWhoseAnswerTheCheckerRejects) {
     Package p;
     harness::Result r = p.verify({"--tests", "1-3,20", "--jury", "fx_ok,fx_re201,fx_unbalanced"}, "fx_ok");
