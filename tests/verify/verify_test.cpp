@@ -640,7 +640,7 @@ TEST(VerifyPackageSetup, WritesAnyBytesARunPrintsAsValidUtf8) {
     const auto& run = json.at("solutions").at(0).at("runs").at(0);
     // 0xFF and a lone 0xC3 read as Latin-1; the euro sign stays as it was.
     EXPECT_EQ(run.at("report"), "Runtime error \u00ff at \u20ac\u00c3(");
-    EXPECT_EQ(run.at("cell"), "RE 217 0.00");
+    EXPECT_EQ(run.at("outcome"), "RE 217");
 }
 
 TEST(VerifyPackageSetup, RefusesToStartWithAClearMessage) {
