@@ -219,7 +219,7 @@ void Cgroups::remove(const Run& run) {
     for (const auto& dir : run.dirs) {
         for (int attempt = 0; rmdir(dir.c_str()) != 0 && errno == EBUSY && attempt < 200; ++attempt) {
             killAll(run);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 }
