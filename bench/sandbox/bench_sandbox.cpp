@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
             runner::Command v;
             v.program = bin + "/verify_package";
             v.dir = source;
-            v.args = {"--json", dir + "/report.json", "--html", dir + "/report.html"};
+            v.args = {"--no-cache", "--json", dir + "/report.json", "--html", dir + "/report.html"};
             if (!box) v.args.push_back("--no-sandbox");
             runner::Result r = runner::run(v);
             (box ? withBox : without).push_back(r.wallSeconds);
