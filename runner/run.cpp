@@ -28,6 +28,8 @@ namespace {
 
 std::atomic<bool> stopping{false};
 
+const double sandboxStartAllowance = 0.05;  // seconds of CPU time
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -135,7 +137,10 @@ Result run(const Command& command) {
         pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid || (done < 0 && errno != EINTR)) break;
         double cpu = l.sandboxed ? l.cpuSeconds() : cpuSecondsOf(pid);
-        bool overCpu = limits.cpuSeconds > 0 && cpu > limits.cpuSeconds;
+        // A sandbox's group also holds the sandbox's own start (bubblewrap,
+        // the helper): it gets a small allowance, and the run's own time,
+        // counted by the helper, decides afterwards.
+        bool overCpu = limits.cpuSeconds > 0 && cpu > limits.cpuSeconds + (l.sandboxed ? sandboxStartAllowance : 0);
         bool overWall = limits.wallSeconds > 0 && secondsSince(start) > limits.wallSeconds;
         if (overCpu || overWall || stopping) {
             r.cpuStopped = overCpu;
