@@ -25,62 +25,76 @@ inline std::string elementName(const std::string& variableName, int i) {
 // reserve more than this before the values are actually there.
 inline std::size_t reservation(int count) { return static_cast<std::size_t>(count < (1 << 20) ? count : (1 << 20)); }
 
-// count values, each read by readOne(index), single spaces between them in strict mode.
-template <typename T, typename Read>
-std::vector<T> readMany(InStream& in, const char* call, int count, Read readOne) {
+inline void checkCount(const char* call, int count) {
     if (count < 0) libraryFail(std::string(call) + ": count = " + std::to_string(count) + " is negative");
-    std::vector<T> values;
-    values.reserve(reservation(count));
-    for (int i = 0; i < count; ++i) {
-        if (in.strict && i > 0) in.readSpace();
-        values.push_back(readOne(i));
-    }
-    return values;
 }
 
 }  // namespace quorix_detail
 
+// Each loop is written out, so that the single read inlines into it: one
+// loop shared through a function object cost 5 % more instructions per value
+// (bench_reads).
+
 inline std::vector<int> InStream::readInts(int count, int minv, int maxv, const std::string& variableName) {
-    return quorix_detail::readMany<int>(*this, "readInts", count, [&](int i) {
+    quorix_detail::checkCount("readInts", count);
+    std::vector<int> values;
+    values.reserve(quorix_detail::reservation(count));
+    for (int i = 0; i < count; ++i) {
+        if (strict && i > 0) readSpace();
         int v = readInt();
         if (v < minv || v > maxv)
             rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv),
                          quorix_detail::elementName(variableName, i));
-        return v;
-    });
+        values.push_back(v);
+    }
+    return values;
 }
 
 inline std::vector<long long> InStream::readLongs(int count, long long minv, long long maxv,
                                                   const std::string& variableName) {
-    return quorix_detail::readMany<long long>(*this, "readLongs", count, [&](int i) {
+    quorix_detail::checkCount("readLongs", count);
+    std::vector<long long> values;
+    values.reserve(quorix_detail::reservation(count));
+    for (int i = 0; i < count; ++i) {
+        if (strict && i > 0) readSpace();
         long long v = readLong();
         if (v < minv || v > maxv)
             rangeFailure("Integer", numberToText(v), numberToText(minv), numberToText(maxv),
                          quorix_detail::elementName(variableName, i));
-        return v;
-    });
+        values.push_back(v);
+    }
+    return values;
 }
 
 inline std::vector<double> InStream::readDoubles(int count, double minv, double maxv,
                                                  const std::string& variableName) {
-    return quorix_detail::readMany<double>(*this, "readDoubles", count, [&](int i) {
+    quorix_detail::checkCount("readDoubles", count);
+    std::vector<double> values;
+    values.reserve(quorix_detail::reservation(count));
+    for (int i = 0; i < count; ++i) {
+        if (strict && i > 0) readSpace();
         double v = readDouble();
         if (v < minv || v > maxv)
             rangeFailure("Double", numberToText(v), numberToText(minv), numberToText(maxv),
                          quorix_detail::elementName(variableName, i));
-        return v;
-    });
+        values.push_back(v);
+    }
+    return values;
 }
 
 // The pattern is built once, before anything is read.
 inline std::vector<std::string> InStream::readTokens(int count, const std::string& ptrn,
                                                      const std::string& variableName) {
     pattern p(ptrn);
-    return quorix_detail::readMany<std::string>(*this, "readTokens", count, [&](int i) {
-        std::string token = readToken();
-        if (!p.matches(token))
-            quorix_detail::patternMismatch(*this, token, ptrn, quorix_detail::elementName(variableName, i), "Token",
-                                           "Token parameter");
-        return token;
-    });
+    quorix_detail::checkCount("readTokens", count);
+    std::vector<std::string> values;
+    values.reserve(quorix_detail::reservation(count));
+    for (int i = 0; i < count; ++i) {
+        if (strict && i > 0) readSpace();
+        values.push_back(readToken());
+        if (!p.matches(values.back()))
+            quorix_detail::patternMismatch(*this, values.back(), ptrn, quorix_detail::elementName(variableName, i),
+                                           "Token", "Token parameter");
+    }
+    return values;
 }
