@@ -56,9 +56,14 @@ bool openTerminal(int& master, int& slave) {
     return tcsetattr(slave, TCSANOW, &t) == 0;
 }
 
-// The program's path: a name without a slash is looked up in PATH.
+// The program's path: a name without a slash is looked up in PATH; a
+// relative path is made absolute, since the run starts in another folder.
 std::string locate(const std::string& program) {
-    if (program.find('/') != std::string::npos) return program;
+    if (program.find('/') != std::string::npos) {
+        char here[4096];
+        if (program[0] == '/' || !getcwd(here, sizeof here)) return program;
+        return std::string(here) + "/" + program;
+    }
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
     size_t start = 0;
