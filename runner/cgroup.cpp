@@ -1,5 +1,6 @@
 #include "cgroup.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +86,36 @@ std::string folderOf(const Mount& m, const std::string& path) {
     return m.point + rel;
 }
 
+// Our folders beside `dir` that a process left when it was killed outright
+// (SIGKILL leaves no time to clean up): their owner is gone, their runs
+// ended with it. Emptied and removed, so that they do not pile up.
+void removeOrphans(const std::string& dir) {
+    std::string parent = dir.substr(0, dir.rfind('/'));
+    DIR* d = opendir(parent.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name.compare(0, 8, "velmora-") != 0) continue;
+        std::string pid = name.substr(8);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (access(("/proc/" + pid).c_str(), F_OK) == 0) continue;
+        std::string folder = parent + "/" + name;
+        if (DIR* runs = opendir(folder.c_str())) {
+            while (dirent* r = readdir(runs)) {
+                std::string run = r->d_name;
+                if (run.compare(0, 4, "run-") != 0) continue;
+                Cgroups::Run left;
+                left.version = 2;
+                left.dirs = {folder + "/" + run};
+                Cgroups::remove(left);
+            }
+            closedir(runs);
+        }
+        rmdir(folder.c_str());
+    }
+    closedir(d);
+}
+
 }  // namespace
 
 bool Cgroups::open(std::string& why) {
@@ -118,6 +149,7 @@ bool Cgroups::open(std::string& why) {
             }
         version_ = 1;
         ours_ = v1;
+        for (const auto& dir : ours_) removeOrphans(dir);
         return true;
     }
     for (const auto& g : groups) {
@@ -142,6 +174,7 @@ bool Cgroups::open(std::string& why) {
             }
             version_ = 2;
             ours_ = {dir};
+            removeOrphans(dir);
             return true;
         }
     }
