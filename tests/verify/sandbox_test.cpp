@@ -242,4 +242,25 @@ TEST(Sandbox, FullDiskEndsWithOneMessage) {
     EXPECT_EQ(message.find('\n'), message.size() - 3) << r.err;
 }
 
+// Where no sandbox can be made (here: verify_package copied away from its
+// helper), one line at the start says why, the report says so too, and the
+// runs go on under the plain limits.
+TEST(Sandbox, WithoutItsHelperSaysSoOnceAndRunsUnderThePlainLimits) {
+    HostilePackage p;
+    const std::string alone = p.dir / "alone/verify_package";
+    mkdir((p.dir / "alone").c_str(), 0755);
+    harness::writeFile(alone, harness::readFile(harness::bin("verify_package")));
+    chmod(alone.c_str(), 0755);
+    harness::Invocation s;
+    s.program = alone;
+    s.args = p.args("fx_ok", "1-34");
+    harness::Result r = harness::run(s);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string why = "the helper " + (p.dir / "alone") + "/velmora_sandbox is not built";
+    const std::string line = "verify_package: no sandbox (" + why + "); the runs go without it, under the plain limits\n";
+    EXPECT_EQ(r.err.compare(0, line.size(), line), 0) << r.err;
+    EXPECT_EQ(r.err.find("no sandbox", line.size()), std::string::npos) << r.err;
+    EXPECT_EQ(p.noSandbox(), "without a sandbox: " + why);
+}
+
 }  // namespace
