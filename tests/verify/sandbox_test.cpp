@@ -254,6 +254,10 @@ TEST(Sandbox, WithoutItsHelperSaysSoOnceAndRunsUnderThePlainLimits) {
     harness::Invocation s;
     s.program = alone;
     s.args = p.args("fx_ok", "1-34");
+    // Memory is then judged by the peak resident set, which a sanitized
+    // stand-in exceeds at the hostile table's 64 MiB.
+    for (size_t i = 0; i + 1 < s.args.size(); ++i)
+        if (s.args[i] == "--ml") s.args[i + 1] = "1024";
     harness::Result r = harness::run(s);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string why = "the helper " + (p.dir / "alone") + "/velmora_sandbox is not built";
