@@ -29,8 +29,10 @@ struct Hostile {
 
 #ifdef VELMORA_SANITIZED
 // 200 forks of a process with the sanitizers' shadow mappings may reach the
-// memory limit through their page tables before the process limit.
-const char* const forksVerdict = "OK, ML";
+// memory limit through their page tables before the process limit; the
+// sanitizer's run-time may then end the process itself (exit code 1) before
+// the kernel does.
+const char* const forksVerdict = "OK, ML, RE 1";
 #else
 const char* const forksVerdict = "OK";
 #endif
