@@ -234,7 +234,9 @@ TEST(Sandbox, FullDiskEndsWithOneMessage) {
     EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
     // Besides the progress lines, one message; then the count of what is left.
     const std::string start = "verify_package: cannot write " + (p.dir / "tmp") + "/velmora-verify-";
-    const std::string end = "/runs/fx_flood_out/20/velmora.out: No space left on device\n0\n";
+    // Which file meets the full disk first (the flood's output or another
+    // run's file) is a race; the message names whichever it was.
+    const std::string end = ": No space left on device\n0\n";
     size_t at = r.err.find("verify_package: ");
     ASSERT_NE(at, std::string::npos) << r.err;
     std::string message = r.err.substr(at);
